@@ -1,0 +1,12 @@
+#pragma once
+
+// The host's log. The identifiers are the host's; the method's name is assumed.
+
+#include <objbase.h>
+
+inline constexpr CLSID CLSID_LogSource{0x7525BFB6, 0xF4C1, 0x11D3, {0xB2, 0x9A, 0x00, 0x10, 0x4B, 0x09, 0x1E, 0x6B}};
+
+struct ILogSource : IUnknown {
+    STDMETHOD(Write)(LONG lLevel, const char* szLine) = 0;
+};
+__CRT_UUID_DECL(ILogSource, 0xC95E37E8, 0xF4E3, 0x11D3, 0xB2, 0x9A, 0x00, 0x10, 0x4B, 0x09, 0x1E, 0x6B)

@@ -1,0 +1,8 @@
+// The module's entry points.
+
+#include <objbase.h>
+
+STDAPI DllCanUnloadNow()
+{
+    return S_OK;
+}
