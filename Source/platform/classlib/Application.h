@@ -1,0 +1,25 @@
+#pragma once
+
+// What belongs to no single form: the calling thread's messages and the system's message box.
+
+#include "platform/classlib/Strings.h"
+
+#include <windows.h>
+
+#include <functional>
+
+/// Dispatches the calling thread's pending messages. A WM_QUIT stays in the queue for the loop that it is meant for.
+void ProcessMessages();
+
+/// Dispatches the calling thread's messages until `done` holds; it is asked again whenever a handler has returned.
+/// False when a WM_QUIT came first, which the caller has to post again with `nExitCode`.
+bool ProcessMessagesUntil(const std::function<bool()>& done, int& nExitCode);
+
+/// The system's message box, modal to every window of the calling thread. Yields the id of the pressed button.
+int ShowMessageBox(const AnsiString& text, const AnsiString& caption, UINT uFlags);
+
+/// The plain box: one OK button, and the program's name as its caption.
+void ShowMessage(const AnsiString& text);
+
+/// Runs `action`, and shows in a message box what it throws.
+void ShowExceptionsOf(const std::function<void()>& action) noexcept;
