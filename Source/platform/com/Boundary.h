@@ -1,0 +1,17 @@
+#pragma once
+
+#include <new>
+#include <objbase.h>
+
+/// Runs the body of an export or a COM method that has no log to write to: no exception reaches the host.
+template <class TBody>
+HRESULT AtBoundary(const TBody& body) noexcept
+{
+    try {
+        return body();
+    } catch (const std::bad_alloc&) {
+        return E_OUTOFMEMORY;
+    } catch (...) {
+        return E_UNEXPECTED;
+    }
+}

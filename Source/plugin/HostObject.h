@@ -1,0 +1,78 @@
+#pragma once
+
+#include "foundation/InUse.h"
+#include "foundation/ProfileInfo.h"
+#include "foundation/Tracer.h"
+#include "protocol/Results.h"
+
+#include <functional>
+#include <optional>
+
+/// What the three COM classes share: log, ini file, the arbiter's grant and the catch frame of a method.
+///
+/// Each class has a `FinalConstruct`, which the class object runs, and writes its destructor's line itself.
+class THostObject {
+public:
+    THostObject(const THostObject&) = delete;
+    THostObject& operator=(const THostObject&) = delete;
+
+protected:
+    /// One of the arbiter's flags: how to ask for it and how to give it back.
+    struct tagGrant {
+        bool (TInUse::*check)();
+        void (TInUse::*free)();
+    };
+    static constexpr tagGrant GRANT_UI{&TInUse::CheckUI, &TInUse::FreeUI};
+    static constexpr tagGrant GRANT_HAWK{&TInUse::CheckHawk, &TInUse::FreeHawk};
+    static constexpr tagGrant GRANT_DATA{&TInUse::CheckData, &TInUse::FreeData};
+
+    THostObject() = default;
+    ~THostObject();
+
+    /// The work of `FinalConstruct`; the second form asks for the emulator first.
+    HRESULT Construct(TSite site = {}) noexcept;
+    HRESULT Construct(const tagGrant& grant, TSite site = {}) noexcept;
+
+    /// S_OK when the arbiter grants the emulator, which the object then holds until it is destroyed.
+    HRESULT AskForEmulator(const tagGrant& grant) noexcept;
+
+    /// Runs a method's body. A thrown HRESULT is the result; anything else is logged as "undefined Error!".
+    HRESULT Guarded(const std::function<HRESULT()>& body, TSite site = {}) const;
+
+    /// The same for a method that a person has asked for: it also tells the reasons of exceptions apart.
+    HRESULT GuardedForUser(const std::function<HRESULT()>& body, TSite site = {}) const;
+
+    /// The two exit lines, " HRESULT = name" and " - Exit [name]". Both yield `hr`.
+    HRESULT TraceResult(HRESULT hr, TSite site = {}) const;
+    HRESULT TraceExit(HRESULT hr, TSite site = {}) const;
+
+    TTracer Tracer() const { return {m_Log ? &*m_Log : nullptr, m_fLog}; }
+
+    // Both are there from a successful `Construct` on.
+    CDazuLogging* Log() { return &*m_Log; }
+    const TProfileInfo& Profile() const { return *m_ProfileInfo; }
+
+private:
+    HRESULT ReportThrown(HRESULT hr, TSite site) const;
+
+    std::optional<CDazuLogging> m_Log;
+    std::optional<TProfileInfo> m_ProfileInfo;
+    bool m_fLog = false;
+    std::optional<tagGrant> m_Grant;
+};
+
+/// What the host is told of a CDI call's result.
+HRESULT CdiResultToHResult(TCdiReturn eResult);
+
+/// Throws a failure as the bare HRESULT that the catch frame answers with.
+void ThrowIfFailed(HRESULT hr);
+
+/// The host object as one of its other interfaces. Throws the HRESULT of a refusal.
+template <class TInterface>
+CComPtr<TInterface> QueryOrThrow(IUnknown* pObject)
+{
+    CComPtr<TInterface> spInterface;
+    ThrowIfFailed(pObject ? pObject->QueryInterface(__uuidof(TInterface), &spInterface) : E_POINTER);
+    ThrowIfFailed(spInterface ? S_OK : E_NOINTERFACE);
+    return spInterface;
+}
