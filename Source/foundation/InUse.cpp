@@ -1,0 +1,121 @@
+#include "foundation/InUse.h"
+
+#include "foundation/ProfileInfo.h"
+#include "foundation/Tracer.h"
+
+namespace {
+
+const char* BoolText(bool fValue)
+{
+    return fValue ? "TRUE" : "FALSE";
+}
+
+} // namespace
+
+TInUse::TInUse(bool fLog) : m_fLog(fLog)
+{
+    Trace("Entry");
+    TraceState();
+    Trace("Exit");
+}
+
+bool TInUse::CheckHawk()
+{
+    return Check(fHawk);
+}
+
+void TInUse::FreeHawk()
+{
+    Trace("Entry");
+    m_nFlags &= ~fHawk;
+    if (m_fLog)
+        Trace(ResultText(false));
+}
+
+bool TInUse::CheckUI()
+{
+    return Check(fUI);
+}
+
+void TInUse::FreeUI()
+{
+    Trace("Entry");
+    m_nFlags &= ~fUI;
+    TraceState();
+}
+
+bool TInUse::CheckData()
+{
+    return Check(fData, fOnDelete);
+}
+
+void TInUse::FreeData()
+{
+    Trace("Entry");
+    m_nFlags &= ~(fData | fOnDelete);
+    TraceState();
+}
+
+void TInUse::SetOnDeleteData()
+{
+    Trace("Entry");
+    m_nFlags |= fOnDelete;
+    TraceState();
+}
+
+bool TInUse::CheckOnDelete() const
+{
+    Trace("Entry");
+    return !(m_nFlags & fOnDelete);
+}
+
+AnsiString TInUse::StateText() const
+{
+    const unsigned nFlags = m_nFlags;
+    return Format("fHawk=%s fUI=%s fData=%s", BoolText(nFlags & fHawk), BoolText(nFlags & fUI),
+                  BoolText(nFlags & fData));
+}
+
+AnsiString TInUse::ResultText(bool fResult) const
+{
+    return Format("%s Return=%s", StateText().c_str(), BoolText(fResult));
+}
+
+bool TInUse::Check(TFlag flag, unsigned nAlsoGrantedBy, TSite site)
+{
+    Trace("Entry", site);
+    const auto isIdle = [](unsigned nFlags) { return !(nFlags & (fHawk | fUI | fData)); };
+    unsigned nBefore = m_nFlags;
+    while (isIdle(nBefore) && !m_nFlags.compare_exchange_weak(nBefore, nBefore | flag)) {
+    }
+
+    const bool fGranted = isIdle(nBefore) || (nBefore & nAlsoGrantedBy);
+    if (m_fLog)
+        Trace(ResultText(fGranted), site);
+    return fGranted;
+}
+
+void TInUse::Trace(std::string_view text, TSite site) const
+{
+    if (!m_fLog)
+        return;
+    // The arbiter outlives the host's log source and is called from any apartment, so it keeps no writer.
+    const CDazuLogging log;
+    TTracer(&log, true).Trace(AnsiString(" - ").append(text), site);
+}
+
+void TInUse::TraceState(TSite site) const
+{
+    if (m_fLog)
+        Trace(StateText(), site);
+}
+
+TInUse& InUse()
+{
+    // The switch is read ahead of the guarded construction: the box for a missing file lets further calls in.
+    static std::atomic<bool> fMade = false;
+    const bool fLog = !fMade && ReadLogSwitch(TProfileInfo());
+    static TInUse arbiter(fLog);
+    fMade = true;
+    return arbiter;
+}

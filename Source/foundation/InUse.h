@@ -1,0 +1,44 @@
+#pragma once
+
+#include "foundation/Site.h"
+
+#include <atomic>
+
+/// Lets one of the module's COM objects at a time work with the emulator. Safe between threads.
+///
+/// It does not know who holds a flag: only an object whose Check was granted calls the matching Free.
+class TInUse {
+public:
+    explicit TInUse(bool fLog);
+
+    bool CheckHawk();
+    void FreeHawk();
+
+    bool CheckUI();
+    void FreeUI();
+
+    /// After a device deletion, and until the next `FreeData`, every data handler is let in.
+    bool CheckData();
+    void FreeData();
+
+    void SetOnDeleteData();
+
+    /// True while no device deletion has been marked.
+    bool CheckOnDelete() const;
+
+    AnsiString StateText() const;
+    AnsiString ResultText(bool fResult) const;
+
+private:
+    enum TFlag : unsigned { fHawk = 1, fUI = 2, fData = 4, fOnDelete = 8 };
+
+    bool Check(TFlag flag, unsigned nAlsoGrantedBy = 0, TSite site = {});
+    void Trace(std::string_view text, TSite site = {}) const;
+    void TraceState(TSite site = {}) const;
+
+    const bool m_fLog;
+    std::atomic<unsigned> m_nFlags = 0;
+};
+
+/// The arbiter of the process, made on first use. Throws, as `TProfileInfo` does, while the ini file is missing.
+TInUse& InUse();

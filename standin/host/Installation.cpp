@@ -1,0 +1,71 @@
+#include "standin/host/Installation.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+namespace standin {
+namespace {
+
+AnsiString UniqueName()
+{
+    return Format("tavo%lX-%lX", GetCurrentProcessId(), GetTickCount());
+}
+
+AnsiString TempFolder()
+{
+    char szPath[MAX_PATH];
+    return {szPath, GetTempPathA(MAX_PATH, szPath)};
+}
+
+} // namespace
+
+TInstallation::TInstallation()
+    : m_Root(TempFolder() + UniqueName()),
+      m_MachinePath("Software\\" + UniqueName()),
+      m_MachineKey(TRegistry::Create(HKEY_CURRENT_USER, m_MachinePath))
+{
+    TRegistry::Create(m_MachineKey.Handle(), R"(Software\Microsoft\Windows\CurrentVersion)")
+        .WriteString("CommonFilesDir", m_Root + "\\Common");
+    WriteWholeFile(ModuleIni(), "");
+    RegOverridePredefKey(HKEY_LOCAL_MACHINE, m_MachineKey.Handle());
+}
+
+TInstallation::~TInstallation()
+{
+    RegOverridePredefKey(HKEY_LOCAL_MACHINE, nullptr);
+    TRegistry::DeleteKey(HKEY_CURRENT_USER, m_MachinePath);
+    std::error_code ignored;
+    std::filesystem::remove_all(ToWide(m_Root), ignored);
+}
+
+AnsiString TInstallation::ModuleIni() const
+{
+    return m_Root + R"(\Common\MORV Dodadu\EIB\dazU\tavoZed3.ini)";
+}
+
+void TInstallation::Set(const char* szSection, const char* szKey, const char* szValue) const
+{
+    WritePrivateProfileStringA(szSection, szKey, szValue, ModuleIni().c_str());
+}
+
+AnsiString TInstallation::Get(const char* szSection, const char* szKey) const
+{
+    char szValue[1024];
+    return {szValue, GetPrivateProfileStringA(szSection, szKey, "", szValue, std::size(szValue), ModuleIni().c_str())};
+}
+
+void WriteWholeFile(const AnsiString& path, std::string_view content)
+{
+    const std::filesystem::path file = ToWide(path);
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream(file, std::ios::binary) << content;
+}
+
+AnsiString ReadWholeFile(const AnsiString& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), {}};
+}
+
+} // namespace standin
