@@ -24,10 +24,16 @@ public:
     {
     }
 
+    /// For a report whose line number is part of its text.
+    constexpr TSite(const char* szMethod, int nLine, TSourceLocation location = TSourceLocation::current())
+        : m_Location(location), m_szMethod(szMethod), m_nLine(nLine)
+    {
+    }
+
     /// "Class::Method"
     AnsiString Method() const;
     const char* File() const { return m_Location.file_name(); }
-    int Line() const { return static_cast<int>(m_Location.line()); }
+    int Line() const { return m_nLine; }
 
     /// "Class::Method#123", with which a log line begins.
     AnsiString Prefix() const;
@@ -38,4 +44,5 @@ public:
 private:
     TSourceLocation m_Location;
     const char* m_szMethod = nullptr;
+    int m_nLine = static_cast<int>(m_Location.line());
 };

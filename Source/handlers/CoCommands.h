@@ -30,6 +30,9 @@ public:
     using TRequestHandler::TRequestHandler;
 
     void Execute(const COPYDATASTRUCT& request);
+
+private:
+    void Debug(const std::optional<TSlots>& slots, const AnsiString& name, std::int32_t lSubGroupId) const;
 };
 
 class TCoSetObjectName : public TRequestHandler {

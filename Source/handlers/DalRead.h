@@ -2,6 +2,8 @@
 
 #include "handlers/RequestHandler.h"
 
+#include <vector>
+
 /// The procedure of the fourteen DAL reads, each of which answers with one record of the host's project.
 class TDalRead : public TRequestHandler {
 public:
@@ -9,6 +11,10 @@ public:
 
 protected:
     void Serve(TEnumEtsFunktion eCode, const COPYDATASTRUCT& request);
+
+private:
+    /// The result and the record. A read that fills no record sends what the last one left in it.
+    std::vector<std::byte> m_Reply;
 };
 
 template <TEnumEtsFunktion eCode>

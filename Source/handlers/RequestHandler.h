@@ -1,11 +1,7 @@
 #pragma once
 
-#include "foundation/Tracer.h"
+#include "call/ClientLink.h"
 #include "handlers/RequestReader.h"
-#include "protocol/EtsFunktion.h"
-
-class TClientLink;
-struct tagServerBlock;
 
 /// What all handlers of the client's requests do alike: acknowledge, reply, stop the client, report a refusal.
 /// Lines and boxes carry the name of the calling member.
@@ -20,8 +16,9 @@ public:
 
 protected:
     TClientLink& Link() const { return m_Link; }
-    tagServerBlock& ServerBlock() const;
-    TTracer Tracer() const;
+    tagServerBlock& ServerBlock() const { return m_Link.ServerBlock(); }
+    TCdiFunction& Service() const { return *ServerBlock().CdiFunction; }
+    TTracer Tracer() const { return ServerBlock().Tracer(); }
 
     /// Reports a refusal and answers false; the request is then to be dropped.
     [[nodiscard]] bool Acknowledge(TEnumEtsFunktion eCode, TSite site = {}) const;
@@ -38,14 +35,21 @@ protected:
     void ReplyShort(TEnumEtsFunktion eCode, std::int16_t nResult, TStop eStop, TSite site = {}) const;
     void ReplyLong(TEnumEtsFunktion eCode, std::int32_t lResult, TStop eStop, TSite site = {}) const;
 
+    /// The 16-bit reply to a change: 1 for S_OK, else 0. A failure stops the client, and so does a refusal.
+    void ReplyOutcome(TEnumEtsFunktion eCode, HRESULT hr, TSite site = {}) const;
+
     /// The error line with the reason, then the stop pair, which asks the client to end the call.
     void StopClient(std::string_view reason, TSite site = {}) const;
 
     /// Tells a failure in the trace list, the log and a box.
     void Report(const AnsiString& message, TSite site = {}) const;
 
+    /// The box for an operation of the data service that has answered E_INVALIDARG; nothing for any other result.
+    static void ShowIfInvalidArgument(HRESULT hr, const char* szOperation, TSite site = {});
+
     /// One trace line for each field; none for a block that was too short to be read.
     void TraceFields(const TFields& fields, const std::optional<TSlots>& slots, TSite site = {}) const;
+    void TraceCoResult(std::int32_t lResult, TSite site = {}) const;
 
 private:
     TClientLink& m_Link;

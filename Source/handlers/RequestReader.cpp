@@ -1,5 +1,11 @@
 #include "handlers/RequestReader.h"
 
+AnsiString TField::Describe(std::int32_t lValue) const
+{
+    const AnsiString text = Format("%s=%d", szName, lValue);
+    return TextOfValue ? text + " " + TextOfValue(lValue) : text;
+}
+
 std::optional<std::int32_t> TRequestReader::Slot(std::size_t nSlot, TFieldWidth eWidth) const
 {
     const std::size_t nOffset = offsetof(BLOCK_CL_REQUEST, lSlot) + nSlot * sizeof(std::int32_t);

@@ -12,6 +12,10 @@ enum TFieldWidth { fwLong, fwShort };
 struct TField {
     const char* szName = nullptr;
     TFieldWidth eWidth = fwLong;
+    AnsiString (*TextOfValue)(std::int32_t) = nullptr;
+
+    /// "name=value", and the value's text where it has one.
+    AnsiString Describe(std::int32_t lValue) const;
 };
 
 /// The fields of a request from slot 0 on; the slots behind them have no name.

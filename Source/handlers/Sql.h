@@ -13,4 +13,10 @@ public:
     void SetDeviceObjectUpdateFlag(const COPYDATASTRUCT& request);
     void SetDeviceObjectWriteFlag(const COPYDATASTRUCT& request);
     void SetSubGroupToObjectSendFlag(const COPYDATASTRUCT& request);
+
+private:
+    struct TFlag;
+
+    void SetObjectFlag(const COPYDATASTRUCT& request, const TFlag& flag);
+    void SetFlag(const COPYDATASTRUCT& request, const TFlag& flag, const char* szIdName, TSite site = {});
 };

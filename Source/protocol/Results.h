@@ -15,3 +15,6 @@ enum TDalResult : std::int16_t { DAL_SUCCESS = 0, DAL_END = 4, DAL_ERR = 5 };
 
 /// The result of a project change that failed.
 inline constexpr std::int32_t CO_ERROR = -1;
+
+/// The result of a link whose object or group address does not exist.
+inline constexpr std::int32_t CO_NOT_FOUND = -2;
