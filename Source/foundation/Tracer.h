@@ -40,6 +40,9 @@ private:
 /// The prefix, " - " and a printf-style text.
 #define TRACE(...) TRACE_TAIL(" - " __VA_ARGS__)
 
+/// A printf-style line without the prefix.
+#define TRACE_LINE(...) (Tracer().IsOn() ? Tracer().Write(llInfo, Format(__VA_ARGS__)) : void())
+
 /// Tests and logs the result of `callee(arguments)`, under the text of `callee`, and yields it. S_OK without an
 /// object in an out argument `&sp` counts as S_FALSE.
 #define CHECK_CALL(callee, ...) Tracer().Check(CALL_FOR_OBJECT(callee, __VA_ARGS__), #callee)

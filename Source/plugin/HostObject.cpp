@@ -96,9 +96,3 @@ HRESULT CdiResultToHResult(TCdiReturn eResult)
     }
     return E_UNEXPECTED;
 }
-
-void ThrowIfFailed(HRESULT hr)
-{
-    if (FAILED(hr))
-        throw hr;
-}

@@ -3,6 +3,7 @@
 #include "foundation/InUse.h"
 #include "foundation/ProfileInfo.h"
 #include "foundation/Tracer.h"
+#include "platform/com/Throwing.h"
 #include "protocol/Results.h"
 
 #include <functional>
@@ -63,16 +64,3 @@ private:
 
 /// What the host is told of a CDI call's result.
 HRESULT CdiResultToHResult(TCdiReturn eResult);
-
-/// Throws a failure as the bare HRESULT that the catch frame answers with.
-void ThrowIfFailed(HRESULT hr);
-
-/// The host object as one of its other interfaces. Throws the HRESULT of a refusal.
-template <class TInterface>
-CComPtr<TInterface> QueryOrThrow(IUnknown* pObject)
-{
-    CComPtr<TInterface> spInterface;
-    ThrowIfFailed(pObject ? pObject->QueryInterface(__uuidof(TInterface), &spInterface) : E_POINTER);
-    ThrowIfFailed(spInterface ? S_OK : E_NOINTERFACE);
-    return spInterface;
-}

@@ -42,3 +42,17 @@ WideString ToWide(std::string_view text)
     convert(result.data(), result.size());
     return result;
 }
+
+bool SameText(std::string_view left, std::string_view right)
+{
+    const auto upper = [](char c) { return c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c; };
+    return std::ranges::equal(left, right, {}, upper, upper);
+}
+
+AnsiString SysErrorMessage(unsigned long dwError)
+{
+    char szText[256];
+    const AnsiString text(szText, FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr,
+                                                 dwError, 0, szText, sizeof szText, nullptr));
+    return text.substr(0, text.find_last_not_of(". \r\n") + 1);
+}

@@ -2,6 +2,7 @@
 
 #include "platform/classlib/Strings.h"
 
+#include <memory>
 #include <oleauto.h>
 #include <utility>
 
@@ -56,3 +57,10 @@ public:
 
     VARIANT Detach() { return std::exchange<VARIANT>(*this, VARIANT{}); }
 };
+
+struct TSafeArrayDeleter {
+    void operator()(SAFEARRAY* pArray) const { SafeArrayDestroy(pArray); }
+};
+
+/// Owns a SAFEARRAY and its elements.
+using TSafeArray = std::unique_ptr<SAFEARRAY, TSafeArrayDeleter>;
