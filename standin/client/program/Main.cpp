@@ -1,0 +1,60 @@
+// The stand-in client. Its one parameter is the base name of the client library.
+
+#include "platform/classlib/Files.h"
+#include "standin/client/program/Actor.h"
+
+#include <thread>
+
+namespace {
+
+constexpr char WINDOW_CLASS[] = "StandinClient";
+
+LRESULT CALLBACK WindowProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam)
+{
+    auto* pActor = reinterpret_cast<standin::TActor*>(GetWindowLongPtrA(hWnd, GWLP_USERDATA));
+    const auto answer = pActor ? pActor->Receive(uMsg, wParam, lParam, false) : std::nullopt;
+    return answer ? *answer : DefWindowProcA(hWnd, uMsg, wParam, lParam);
+}
+
+HWND NewWindow(const char* szClass, HWND hWndParent)
+{
+    return CreateWindowA(szClass, "", hWndParent ? WS_CHILD : WS_POPUP, 0, 0, 1, 1, hWndParent, nullptr, nullptr,
+                         nullptr);
+}
+
+HWND OpenWindow(standin::TActor& actor)
+{
+    WNDCLASSA windowClass = {};
+    windowClass.lpfnWndProc = WindowProc;
+    windowClass.lpszClassName = WINDOW_CLASS;
+    RegisterClassA(&windowClass);
+
+    const HWND hWndParent = actor.Conduct().fChildWindow ? NewWindow("STATIC", NewWindow("STATIC", nullptr)) : nullptr;
+    const HWND hWnd = NewWindow(WINDOW_CLASS, hWndParent);
+    SetWindowLongPtrA(hWnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&actor));
+    return hWnd;
+}
+
+/// On a thread of its own, so that it also ends a frozen client.
+void DieWith(HANDLE hLifeline)
+{
+    std::thread([hLifeline] {
+        WaitForSingleObject(hLifeline, INFINITE);
+        standin::Die();
+    }).detach();
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 2)
+        return 2;
+    const AnsiString executable = ModuleFileName(nullptr);
+    const standin::TClientEvents events(executable);
+    standin::TActor actor(executable, argv[1], events.Signal.get());
+    if (FileExists(standin::ScriptFileOf(executable)))
+        DieWith(events.Lifeline.get());
+    Sleep(actor.Conduct().nStartDelay);
+    actor.Run(OpenWindow(actor));
+}
