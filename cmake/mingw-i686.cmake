@@ -4,3 +4,6 @@ set(CMAKE_C_COMPILER i686-w64-mingw32-gcc-posix)
 set(CMAKE_CXX_COMPILER i686-w64-mingw32-g++-posix)
 set(CMAKE_RC_COMPILER i686-w64-mingw32-windres)
 set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_CURRENT_LIST_DIR}/../tools/in-prefix)
+
+set(WIDL i686-w64-mingw32-widl)
+set(STDOLE_DIR /usr/lib/i386-linux-gnu/wine/i386-windows)

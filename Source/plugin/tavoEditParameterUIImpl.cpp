@@ -1,0 +1,39 @@
+#include "plugin/tavoEditParameterUIImpl.h"
+
+#include "emulator/CdiEmulator.h"
+#include "platform/host/ObjectModel.h"
+
+TtavoEditParameterUIImpl::~TtavoEditParameterUIImpl()
+{
+    TRACE_ENTRY();
+}
+
+HRESULT TtavoEditParameterUIImpl::SetObjects(ULONG cObjects, IUnknown** ppUnkObjects)
+{
+    TRACE_ENTRY();
+    if (!ppUnkObjects)
+        return E_POINTER;
+    if (cObjects > 1)
+        return E_ACCESSDENIED;
+    if (cObjects == 1 && !ppUnkObjects[0])
+        return E_POINTER;
+
+    m_spObject = cObjects == 1 ? ppUnkObjects[0] : nullptr;
+    return TraceResult(S_OK);
+}
+
+HRESULT TtavoEditParameterUIImpl::ShowModal(HWND hWndParent)
+{
+    TRACE_ENTRY();
+    PASS_UNLESS_OK(AskForEmulator(GRANT_UI));
+
+    std::optional<TCdiEmulator> cdi;
+    const HRESULT hr = GuardedForUser([&] {
+        if (!m_spObject)
+            return E_UNEXPECTED;
+        cdi.emplace(Log(), hWndParent, QueryOrThrow<IDevice>(m_spObject.Get()));
+        return CdiResultToHResult(cdi->EditParameters(hWndParent));
+    });
+    cdi.reset();
+    return TraceResult(hr);
+}
