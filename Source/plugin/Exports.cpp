@@ -1,8 +1,76 @@
-// The module's entry points.
+// The COM module: its object map and its entry points. Loading it shows nothing and reads nothing.
 
-#include <objbase.h>
+#include "platform/com/Boundary.h"
+#include "platform/com/ClassFactory.h"
+#include "platform/com/Registrar.h"
+#include "plugin/Identifiers.h"
+#include "plugin/tavoEditParameterUIImpl.h"
+
+#include <vector>
+
+namespace {
+
+struct tagObjectMapEntry {
+    tagClassDescription description;
+    CComPtr<TClassFactory> spClassObject;
+};
+
+template <class TObject>
+CComPtr<TClassFactory> ClassObjectOf()
+{
+    return MakeComObject<TClassFactory>(TServedObject<TObject>::Create);
+}
+
+const std::vector<tagObjectMapEntry>& ObjectMap()
+{
+    static const std::vector<tagObjectMapEntry> entries = {};
+    return entries;
+}
+
+} // namespace
+
+extern "C" BOOL WINAPI DllMain(HINSTANCE hInstance, DWORD dwReason, void*)
+{
+    if (dwReason == DLL_PROCESS_ATTACH)
+        DisableThreadLibraryCalls(hInstance);
+    return TRUE;
+}
 
 STDAPI DllCanUnloadNow()
 {
-    return S_OK;
+    return TModuleLock::IsLocked() ? S_FALSE : S_OK;
+}
+
+STDAPI DllGetClassObject(REFCLSID clsid, REFIID iid, void** ppObject)
+{
+    if (!ppObject)
+        return E_POINTER;
+    *ppObject = nullptr;
+    return AtBoundary([&] {
+        for (const auto& entry : ObjectMap()) {
+            if (entry.description.clsid == clsid)
+                return entry.spClassObject->QueryInterface(iid, ppObject);
+        }
+        return CLASS_E_CLASSNOTAVAILABLE;
+    });
+}
+
+STDAPI DllRegisterServer()
+{
+    return AtBoundary([] {
+        for (const auto& entry : ObjectMap()) {
+            if (const HRESULT hr = RegisterComClass(entry.description); FAILED(hr))
+                return hr;
+        }
+        return RegisterModuleTypeLibrary();
+    });
+}
+
+STDAPI DllUnregisterServer()
+{
+    return AtBoundary([] {
+        for (const auto& entry : ObjectMap())
+            UnregisterComClass(entry.description);
+        return S_OK;
+    });
 }
