@@ -1,11 +1,18 @@
 #include "standin/host/Installation.h"
 
+#include "platform/classlib/Exception.h"
+
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 
 namespace standin {
 namespace {
+
+constexpr const char* SWITCHES_IN_USE[] = {
+    "CdiOpenDll",           "CdiCreateDevice",          "CdiCopyDevice",   "CdiDeleteDevice", "CdiEditParameters",
+    "CdiLinkObjToSubGroup", "CdiUnlinkObjFromSubGroup", "CdiExportDevice", "CdiImportDevice", "CdiDoDownload2",
+    "CdiDoReconstruct"};
 
 AnsiString UniqueName()
 {
@@ -53,6 +60,43 @@ AnsiString TInstallation::Get(const char* szSection, const char* szKey) const
 {
     char szValue[1024];
     return {szValue, GetPrivateProfileStringA(szSection, szKey, "", szValue, std::size(szValue), ModuleIni().c_str())};
+}
+
+void TInstallation::InstallClient(const AnsiString& executable, const AnsiString& programKey,
+                                  const AnsiString& cdiLibrary)
+{
+    TRegistry::Create(m_MachineKey.Handle(), R"(Software\Morv Davoduveru GmbH\ZED3QZExt)")
+        .WriteString("tavoZed3WorkDir", WorkDir());
+    Set("App2Modul", programKey.c_str(), cdiLibrary.c_str());
+
+    m_CdiLibraryIni =
+        Format(R"(%s\%d\library\%s.ini)", WorkDir().c_str(), std::stoi(cdiLibrary.substr(0, 3)), cdiLibrary.c_str());
+    WriteWholeFile(m_CdiLibraryIni, Format("[Client]\r\nClientDll=bin\\%s.dll\r\n", CLIENT_LIBRARY));
+
+    // The search is repeated often, so that a call does not wait for it. The start keeps its long time-out, which
+    // costs nothing while the client comes and which a loaded machine may need.
+    WriteWholeFile(ClientLibraryIni(), "[ServerBlock]\r\nClientExe=bin\\client.exe\r\nTimeOutSucheClient=50\r\n");
+    if (!CopyFileA(executable.c_str(), ClientExe().c_str(), FALSE))
+        throw Exception("Cannot install " + executable);
+
+    for (const char* szSwitch : SWITCHES_IN_USE) {
+        Set("Switches", szSwitch, "1");
+        SetForClient("Switches", szSwitch, "1");
+    }
+}
+
+void TInstallation::SetForClient(const char* szSection, const char* szKey, const char* szValue) const
+{
+    WritePrivateProfileStringA(szSection, szKey, szValue, ClientLibraryIni().c_str());
+}
+
+void TInstallation::NameHostWindow(HWND hWnd) const
+{
+    char szText[256] = "";
+    GetClassNameA(hWnd, szText, std::size(szText));
+    Set("ZED3", "sClassName", szText);
+    GetWindowTextA(hWnd, szText, std::size(szText));
+    Set("ZED3", "sCaption", szText);
 }
 
 void WriteWholeFile(const AnsiString& path, std::string_view content)
