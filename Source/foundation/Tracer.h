@@ -52,6 +52,10 @@ private:
 #define RETURN_UNLESS_OK(callee, ...) PASS_UNLESS_OK(CHECK_CALL_AS(#callee, callee, __VA_ARGS__))
 #define RETURN_UNLESS_OK_AS(text, callee, ...) PASS_UNLESS_OK(CHECK_CALL_AS(text, callee, __VA_ARGS__))
 
+/// The same in a procedure that logs under the name of its caller.
+#define RETURN_UNLESS_OK_AT(site, callee, ...)                                                                         \
+    PASS_UNLESS_OK(Tracer().Check(CALL_FOR_OBJECT(callee, __VA_ARGS__), #callee, site))
+
 /// Leaves the method with any result but S_OK, without a line.
 #define PASS_UNLESS_OK(result)                                                                                         \
     do {                                                                                                               \
