@@ -43,6 +43,8 @@ public:
 private:
     void Watch();
     void Attend(HWND hWnd);
+    /// Yields the hook, which must run without the lock.
+    THook Record(const TBox& box);
 
     mutable std::mutex m_Mutex;
     THook m_Hook;

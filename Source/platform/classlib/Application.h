@@ -7,13 +7,14 @@
 #include <windows.h>
 
 #include <functional>
+#include <optional>
 
 /// Dispatches the calling thread's pending messages. A WM_QUIT stays in the queue for the loop that it is meant for.
 void ProcessMessages();
 
 /// Dispatches the calling thread's messages until `done` holds; it is asked again whenever a handler has returned.
-/// False when a WM_QUIT came first, which the caller has to post again with `nExitCode`.
-bool ProcessMessagesUntil(const std::function<bool()>& done, int& nExitCode);
+/// A WM_QUIT ends the wait too; its exit code is the result, and the caller has to post it again.
+[[nodiscard]] std::optional<int> ProcessMessagesUntil(const std::function<bool()>& done);
 
 /// The system's message box, modal to every window of the calling thread. Yields the id of the pressed button.
 int ShowMessageBox(const AnsiString& text, const AnsiString& caption, UINT uFlags);

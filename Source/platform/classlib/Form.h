@@ -3,6 +3,7 @@
 #include "platform/classlib/Graphics.h"
 #include "platform/classlib/Window.h"
 
+#include <optional>
 #include <vector>
 
 class TComponent;
@@ -84,13 +85,17 @@ private:
     static LRESULT CALLBACK WindowProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam) noexcept;
     static TForm* FromHandle(HWND hWnd);
 
-    void Route(TMessage& message);
-    bool HandleOwn(TMessage& message);
-    bool HandleCommand(TMessage& message);
-    bool Notify(UINT_PTR nId, TMessage& message);
-    void Resized();
     void Place();
-    void Unbind();
+    std::optional<int> RunModal();
+
+    // Each of these yields whether it has dealt with the message.
+    bool HandleOwn(TMessage& message);
+    bool CloseByUser();
+    bool Notify(UINT_PTR nId, TMessage& message);
+    bool ChooseColors(TMessage& message);
+    bool ChooseCursor(TMessage& message) const;
+    bool LimitSize(MINMAXINFO& limits) const;
+    bool FollowSize();
 
     TFormStyle m_Style;
     TFontHandle m_Font;
