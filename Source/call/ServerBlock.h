@@ -1,7 +1,7 @@
 #pragma once
 
+#include "call/HandOver.h"
 #include "foundation/Dateiname.h"
-#include "foundation/HawkPhase.h"
 #include "foundation/ProfileData.h"
 #include "foundation/ProfileInfo.h"
 #include "foundation/ShowZed3Window.h"
@@ -81,9 +81,7 @@ struct tagServerBlock {
     AnsiString MeterText2;
 
     // The hand-over of a bus request to the download driver.
-    struct {
-        std::atomic<TEnumHawkPhase> ePhase = ehpStart;
-    } Hawk;
+    tagHandOver Hawk;
     COPYDATASTRUCT RequestCopyData = {}; ///< points into the client's request
 
     /// Describes the next block that goes to the client, be it the call or a reply; it owns nothing.

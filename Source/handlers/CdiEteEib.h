@@ -12,4 +12,11 @@ public:
     /// Dispatches the thread's messages until the reply is sent or the download is stopped. The driver reads the
     /// request in place meanwhile.
     void Execute(const COPYDATASTRUCT& request);
+
+private:
+    bool Carry(const COPYDATASTRUCT& request, TSite site = {});
+    void HandOver(const COPYDATASTRUCT& request, TSite site);
+    bool WaitForTurn() const;
+    bool WaitForReply() const;
+    bool IsTerminated() const;
 };

@@ -3,6 +3,7 @@
 #include "platform/classlib/Strings.h"
 
 #include <memory>
+#include <objbase.h>
 #include <oleauto.h>
 #include <utility>
 
