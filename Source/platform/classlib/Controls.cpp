@@ -60,6 +60,11 @@ void TControl::SetFont(const TFont& font)
     m_Font = std::move(handle);
 }
 
+void TControl::KeepBehindEarlierControls()
+{
+    SetWindowLongA(m_hWnd, GWL_STYLE, GetWindowLongA(m_hWnd, GWL_STYLE) | WS_CLIPSIBLINGS);
+}
+
 LRESULT TControl::Perform(UINT uMsg, WPARAM wParam, LPARAM lParam) const
 {
     return SendMessageA(m_hWnd, uMsg, wParam, lParam);

@@ -19,6 +19,9 @@ public:
     void SetEnabled(bool fEnabled);
     void SetFont(const TFont& font);
 
+    /// For controls that overlap. Not for one inside a group box, which would cover it.
+    void KeepBehindEarlierControls();
+
 protected:
     TControl(TForm& form, const char* szClass, DWORD dwStyle, const TBounds& bounds, const AnsiString& caption = {},
              DWORD dwExStyle = 0);
