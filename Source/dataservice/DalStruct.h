@@ -37,8 +37,13 @@ public:
 
 private:
     // These do part of their caller's work and log under the caller's name.
-    HRESULT FillLineAndArea(tagDalDevice& record, IDevice* pDevice, TSite site = {});
-    HRESULT FillSubGroupType(tagDalSubGroup& record, IGroupAddress* pSubGroup, TSite site = {}) const;
-    HRESULT FillAssociationsText(tagDalDeviceObject& record, IDeviceCommunicationObject* pObject,
+    HRESULT FillLineAndArea(tagDalDevice& record, const CComPtr<IDevice>& spDevice, TSite site = {});
+    HRESULT FillSubGroupType(tagDalSubGroup& record, const CComPtr<IGroupAddress>& spSubGroup, TSite site = {}) const;
+    HRESULT FillAssociationsText(tagDalDeviceObject& record, const CComPtr<IDeviceCommunicationObject>& spDevComObj,
                                  TSite site = {}) const;
+    void FillValue(tagDalDeviceParam& record, const CComPtr<IDeviceParameter>& spDeviceParameter,
+                   TSite site = {}) const;
+    HRESULT FillParentParameterId(tagDalParameter& record, const CComPtr<IUIParameter>& spParameter,
+                                  CComPtr<IUIParameter>& spParent, TSite site = {});
+    HRESULT FillDefaultValue(tagDalParameter& record, const CComPtr<IUIParameter>& spParameter, TSite site = {}) const;
 };

@@ -29,8 +29,8 @@ public:
 
 private:
     HRESULT CreateMainGroup(CComPtr<IMainGroup>& spMainGroup, const TLevel& level, bool& bCreated);
-    HRESULT CreateMiddleGroup(CComPtr<IMiddleGroup>& spMiddleGroup, const CComPtr<IMainGroup>& _spMainGroup,
+    HRESULT CreateMiddleGroup(CComPtr<IMiddleGroup>& spMiddleGroup, const CComPtr<IMainGroup>& spMainGroup,
                               const TLevel& level);
-    HRESULT CreateSubGroup(CComPtr<IGroupAddress>& spSubGroup, const CComPtr<IMiddleGroup>& _spMiddleGroup,
+    HRESULT CreateSubGroup(CComPtr<IGroupAddress>& spSubGroup, const CComPtr<IMiddleGroup>& spMiddleGroup,
                            const TLevel& level);
 };

@@ -79,6 +79,12 @@ public:
 protected:
     const TTracer& Tracer() const { return m_Tracer; }
 
+    /// Logs the reason and answers E_INVALIDARG.
+    HRESULT Refuse(std::string_view reason, TSite site = {}) const;
+
+    /// `GetDeviceCommunicationObjectFromId`, with a line that names the id when it does not answer S_OK.
+    HRESULT GetObjectToChange(CComPtr<IDeviceCommunicationObject>& spFound, LONG lObjectId, TSite site = {});
+
     const CComPtr<IDevice> m_spDevice;
     TIdManager& m_RefIdManager;
 
@@ -86,7 +92,6 @@ private:
     // A helper that takes a site does part of its caller's work and logs under the caller's name.
 
     // DazUToCdiConverter.cpp
-    HRESULT Refuse(std::string_view reason, TSite site = {}) const;
     HRESULT RefuseAccess(int nAccess, TSite site = {}) const;
     HRESULT MovePosition(LONG& nIndex, int nAccess, TSite site = {}) const;
     HRESULT ContinueIndexWalk(const char* szCallText, const std::function<HRESULT()>& next, TSite site = {}) const;

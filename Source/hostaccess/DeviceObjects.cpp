@@ -71,3 +71,9 @@ bool TDazUToCdiConverter::IsDevCommObjectFromDevice(LONG lObjectId, LONG lDevice
     return GetDeviceCommunicationObjectFromId(spDevComObj, lObjectId) == S_OK &&
            SUCCEEDED(spDevComObj->get_Parent(&spDevice)) && spDevice && GetCOMId(spDevice) == lDeviceId;
 }
+
+HRESULT TDazUToCdiConverter::GetObjectToChange(CComPtr<IDeviceCommunicationObject>& spFound, LONG lObjectId, TSite site)
+{
+    const HRESULT hr = GetDeviceCommunicationObjectFromId(spFound, lObjectId);
+    return Tracer().Check(hr, Format("GetDeviceCommunicationObjectFromId Id = %ld", lObjectId), site);
+}

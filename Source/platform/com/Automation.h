@@ -7,6 +7,11 @@
 #include <oleauto.h>
 #include <utility>
 
+constexpr VARIANT_BOOL ToVariantBool(bool fValue)
+{
+    return fValue ? VARIANT_TRUE : VARIANT_FALSE;
+}
+
 /// Owns a BSTR. `&bstr` empties it and serves as the out argument of a COM call.
 class CComBSTR {
 public:
