@@ -1,7 +1,5 @@
 #include "standin/host/Installation.h"
 
-#include "platform/classlib/Exception.h"
-
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -62,8 +60,7 @@ AnsiString TInstallation::Get(const char* szSection, const char* szKey) const
     return {szValue, GetPrivateProfileStringA(szSection, szKey, "", szValue, std::size(szValue), ModuleIni().c_str())};
 }
 
-void TInstallation::InstallClient(const AnsiString& executable, const AnsiString& programKey,
-                                  const AnsiString& cdiLibrary)
+void TInstallation::InstallClient(const AnsiString& programKey, const AnsiString& cdiLibrary)
 {
     TRegistry::Create(m_MachineKey.Handle(), R"(Software\Morv Davoduveru GmbH\ZED3QZExt)")
         .WriteString("tavoZed3WorkDir", WorkDir());
@@ -76,8 +73,6 @@ void TInstallation::InstallClient(const AnsiString& executable, const AnsiString
     // The search is repeated often, so that a call does not wait for it. The start keeps its long time-out, which
     // costs nothing while the client comes and which a loaded machine may need.
     WriteWholeFile(ClientLibraryIni(), "[ServerBlock]\r\nClientExe=bin\\client.exe\r\nTimeOutSucheClient=50\r\n");
-    if (!CopyFileA(executable.c_str(), ClientExe().c_str(), FALSE))
-        throw Exception("Cannot install " + executable);
 
     for (const char* szSwitch : SWITCHES_IN_USE) {
         Set("Switches", szSwitch, "1");
@@ -88,15 +83,6 @@ void TInstallation::InstallClient(const AnsiString& executable, const AnsiString
 void TInstallation::SetForClient(const char* szSection, const char* szKey, const char* szValue) const
 {
     WritePrivateProfileStringA(szSection, szKey, szValue, ClientLibraryIni().c_str());
-}
-
-void TInstallation::NameHostWindow(HWND hWnd) const
-{
-    char szText[256] = "";
-    GetClassNameA(hWnd, szText, std::size(szText));
-    Set("ZED3", "sClassName", szText);
-    GetWindowTextA(hWnd, szText, std::size(szText));
-    Set("ZED3", "sCaption", szText);
 }
 
 void WriteWholeFile(const AnsiString& path, std::string_view content)

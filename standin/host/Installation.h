@@ -21,11 +21,10 @@ public:
     void Set(const char* szSection, const char* szKey, const char* szValue) const;
     AnsiString Get(const char* szSection, const char* szKey) const;
 
-    /// Does what a device maker's set-up does, for the application program with the key "Man:76/App:4660/Ver:16" or
-    /// the like: makes the work directory with the two libraries' ini files and a copy of the executable, and switches
-    /// every call on. The CDI library's name begins with the maker's number.
-    void InstallClient(const AnsiString& executable, const AnsiString& programKey,
-                       const AnsiString& cdiLibrary = "076_demo");
+    /// Does what a device maker's set-up does, for the application program with a key like "Man:76/App:4711/Ver:1":
+    /// makes the work directory with the two libraries' ini files and switches every call on. The CDI library's name
+    /// begins with the maker's number. Whichever program is put at `ClientExe()` is the client.
+    void InstallClient(const AnsiString& programKey, const AnsiString& cdiLibrary);
 
     /// The base name of the client library: the client's start parameter, and the end of its find message.
     static constexpr char CLIENT_LIBRARY[] = "client";
@@ -38,9 +37,6 @@ public:
 
     /// Sets a key of the client library's ini file; a null value removes it.
     void SetForClient(const char* szSection, const char* szKey, const char* szValue) const;
-
-    /// Tells the module that this is the host's main window.
-    void NameHostWindow(HWND hWnd) const;
 
 private:
     AnsiString m_Root;
