@@ -1,5 +1,7 @@
 #include "foundation/ShowZed3Window.h"
 
+#include "platform/classlib/Desktop.h"
+
 #include <iterator>
 #include <utility>
 
@@ -29,13 +31,6 @@ bool TextBeginsWith(HWND hWnd, std::string_view prefix)
     return fAnswered && nLength && std::string_view(szText, strnlen(szText, std::size(szText) - 1)).starts_with(prefix);
 }
 
-BOOL CALLBACK TestTree(HWND hWndTop, LPARAM lParam)
-{
-    ShowZed3EnumWindowsProc(hWndTop, lParam);
-    EnumChildWindows(hWndTop, ShowZed3EnumWindowsProc, lParam);
-    return TRUE;
-}
-
 } // namespace
 
 BOOL CALLBACK ShowZed3EnumWindowsProc(HWND hWnd, LPARAM lParam)
@@ -56,7 +51,7 @@ TShowZed3Window::TShowZed3Window(AnsiString className, AnsiString caption)
 int TShowZed3Window::Find()
 {
     tagSearch search{sClassName, sCaption};
-    EnumWindows(TestTree, reinterpret_cast<LPARAM>(&search));
+    EnumAllWindows(ShowZed3EnumWindowsProc, reinterpret_cast<LPARAM>(&search));
     m_hWnd = search.hWndLast;
     return search.nCount;
 }

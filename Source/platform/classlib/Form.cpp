@@ -177,7 +177,9 @@ bool TForm::HandleOwn(TMessage& message)
     switch (message.Msg) {
     case WM_CLOSE: return CloseByUser();
     case WM_COMMAND:
-        return LOWORD(message.WParam) == IDCANCEL ? CloseByUser() : Notify(LOWORD(message.WParam), message);
+        if (LOWORD(message.WParam) == IDCANCEL)
+            return m_Style.Border == bsSizeable || CloseByUser();
+        return Notify(LOWORD(message.WParam), message);
     case WM_TIMER:
     case WM_DRAWITEM: return Notify(message.WParam, message);
     case WM_CTLCOLORDLG:

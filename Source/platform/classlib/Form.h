@@ -11,7 +11,7 @@ class TComponent;
 enum TBorderStyle {
     bsDialog,   ///< fixed size, with a close box
     bsSingle,   ///< fixed size; the user cannot close it
-    bsSizeable, ///< with all three title buttons and a button in the task bar
+    bsSizeable, ///< with all three title buttons and a button in the task bar; Esc does not close it
 };
 
 enum TPosition {
@@ -58,6 +58,9 @@ public:
     /// A modal form is only marked, and the first result stands: its loop goes on to the close events once the
     /// handlers on the stack have returned. Any other form is hidden. The close box and Esc close with IDCANCEL.
     void Close(int nModalResult = IDCANCEL);
+
+    /// 0 until a modal form has been closed.
+    int ModalResult() const { return m_nModalResult; }
 
     /// The state in which the form will be shown.
     void SetWindowState(TWindowState eState) { m_eState = eState; }
