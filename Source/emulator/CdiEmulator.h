@@ -2,11 +2,11 @@
 
 #include "call/ServerBlock.h"
 #include "foundation/Tracer.h"
+#include "platform/host/DeviceModel.h"
 #include "protocol/CallBlocks.h"
 #include "protocol/Results.h"
 
 #include <functional>
-#include <oaidl.h>
 
 /// Plays the old tool for a device's client during one host call: made for the call, asked for one CDI
 /// function, and destroyed. Two emulators must not be constructed at the same time.
@@ -22,6 +22,8 @@ public:
 
     // The CDI functions. Each returns once the call has ended and its server window is destroyed, and throws
     // nothing. One that is switched off answers CDI_OK without the client.
+    TCdiReturn OpenDll();
+    TCdiReturn CloseDll();
     TCdiReturn EditParameters(HWND hWndParent);
     TCdiReturn CreateDevice();
     TCdiReturn CopyDevice(IUnknown* pSource);
@@ -34,6 +36,10 @@ public:
     TCdiReturn DoDownload2(std::uint16_t wPhysAddress, std::uint16_t wFlags, const TDownloadOptions& options,
                            std::uint16_t wMode);
     TCdiReturn DoReconstruct();
+
+    /// Finds the device's file below the location and copies it into the client's work directory; S_FALSE when there
+    /// is none. A copy that fails is thrown.
+    HRESULT CopyImportFiles(const AnsiString& location) const;
 
     /// 0 when the host does not tell it.
     std::uint16_t GetPhysAddress() const;
@@ -61,5 +67,40 @@ public:
     COPYDATASTRUCT GetRequest() const { return m_ServerBlock.RequestCopyData; }
 
 private:
+    struct tagCdiFunction;
+
+    TTracer Tracer() const { return m_ServerBlock.Tracer(); }
+
+    void ReadSettings();
+    void FindHostWindow();
+    void ClearRessourcen();
+
+    void BestimmeUmgebung();
+    void IdentifyCdiLibrary(TSite site = {});
+    [[noreturn]] void RefuseUnknownDevice(TSite site) const;
+    void TellGroupAddressLevels() const;
+    void LocateClient();
+    void ReadTimeOuts();
+    AnsiString GetCdiDllName(const CComPtr<IDevice>& spDevice) const;
+    HRESULT GetGroupAddressLevel(int& nLevels) const;
+    HRESULT GetLocaliseId(LCID& lcid) const;
+
+    bool IsSwitchedOn(const tagCdiFunction& function, TSite site) const;
+    TCdiReturn Record(const tagCdiFunction& function, TSite site = {});
+    TCdiReturn Call(const tagCdiFunction& function, const std::function<void()>& prepare,
+                    const std::function<void(TCdiReturn)>& finish = {}, TSite site = {});
+    TCdiReturn CallForLink(const tagCdiFunction& function, std::int16_t shObjectNumber, std::int32_t lSubGroupId,
+                           TSite site = {});
+    TCdiReturn RunServerWindow(TEnumEtsFunktion eCode);
+
+    void DeliverExportFile(SAFEARRAY** ppFileNames, const AnsiString& directory) const;
+    HRESULT ReadImportId(LONG& lId, TSite site = {}) const;
+    static bool FindFileInTree(const AnsiString& folder, const AnsiString& searchName, AnsiString& foundPath);
+
+    AnsiString GetPhysAdresse() const;
+    AnsiString GetDeviceText1() const;
+    AnsiString GetDeviceText2() const;
+    AnsiString GetApplicationName() const;
+
     tagServerBlock m_ServerBlock;
 };
