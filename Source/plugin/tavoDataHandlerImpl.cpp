@@ -1,0 +1,178 @@
+#include "plugin/tavoDataHandlerImpl.h"
+
+#include "emulator/CdiEmulator.h"
+#include "foundation/CodeTexts.h"
+#include "hostaccess/LegacyObjectId.h"
+
+namespace {
+
+WideString TextOf(BSTR text)
+{
+    return text ? text : L"";
+}
+
+/// The formats in which the host exchanges product data, of which a client has none.
+bool IsProductFormat(BSTR format)
+{
+    return TextOf(format) == L"vd2" || TextOf(format) == L"vd3";
+}
+
+template <class TInterface>
+bool Offers(IUnknown* pObject)
+{
+    CComPtr<TInterface> spInterface;
+    return pObject->QueryInterface(__uuidof(TInterface), &spInterface) == S_OK;
+}
+
+} // namespace
+
+HRESULT TtavoDataHandlerImpl::FinalConstruct()
+{
+    return Construct(GRANT_DATA);
+}
+
+TtavoDataHandlerImpl::~TtavoDataHandlerImpl()
+{
+    TRACE_ENTRY();
+}
+
+STDMETHODIMP TtavoDataHandlerImpl::OnAddDevice(IUnknown* pDevice, IUnknown* pCreatedFrom)
+{
+    TRACE_ENTRY();
+    if (!pDevice)
+        return E_UNEXPECTED;
+    if (!pCreatedFrom) {
+        TRACE("CreatedFrom == NULL!!, Wenn Aufruf vom UndoManager dann Ok. Funktion beendet mit S_OK");
+        return S_OK;
+    }
+    return Answer([&] {
+        const auto spDevice = QueryOrThrow<IDevice>(pDevice);
+        const bool fCopied = Offers<IDevice>(pCreatedFrom);
+        const bool fFromCatalog = Offers<IDeviceTemplate>(pCreatedFrom);
+        HRESULT hr = E_UNEXPECTED;
+        if (fCopied)
+            hr = CallClient(spDevice, "CopyDevice", [&](TCdiEmulator& cdi) { return cdi.CopyDevice(pCreatedFrom); });
+        if (fFromCatalog)
+            hr = CallClient(spDevice, "CreateDevice", &TCdiEmulator::CreateDevice);
+        return hr;
+    });
+}
+
+STDMETHODIMP TtavoDataHandlerImpl::OnDeleteDevice(IUnknown* pDevice)
+{
+    TRACE_ENTRY();
+    if (!pDevice)
+        return E_UNEXPECTED;
+    const HRESULT hr = PassDevice(pDevice, "DeleteDevice", &TCdiEmulator::DeleteDevice);
+    InUse().SetOnDeleteData();
+    return hr;
+}
+
+STDMETHODIMP TtavoDataHandlerImpl::OnAddAssociation(IAssociation* pAssociation)
+{
+    TRACE_ENTRY();
+    if (!pAssociation)
+        return E_UNEXPECTED;
+    return PassAssociation(pAssociation, "LinkObjToSubGroup", &TCdiEmulator::LinkObjToSubGroup);
+}
+
+STDMETHODIMP TtavoDataHandlerImpl::OnDeleteAssociation(IAssociation* pAssociation)
+{
+    TRACE_ENTRY();
+    if (!pAssociation)
+        return E_UNEXPECTED;
+    // The host reports the associations of a deleted device after the device, which the client has forgotten by then.
+    if (!InUse().CheckOnDelete())
+        return S_OK;
+    return PassAssociation(pAssociation, "UnlinkObjFromSubGroup", &TCdiEmulator::UnlinkObjFromSubGroup);
+}
+
+STDMETHODIMP TtavoDataHandlerImpl::OnAssociationSendChanged(IUnknown*, IUnknown*, IUnknown*)
+{
+    return RefuseEvent();
+}
+
+STDMETHODIMP TtavoDataHandlerImpl::OnGroupAddressChanged(IUnknown*, IUnknown*, IUnknown*)
+{
+    return RefuseEvent();
+}
+
+STDMETHODIMP TtavoDataHandlerImpl::OnExportDevice(IUnknown* pDevice, BSTR format, BSTR directory, SAFEARRAY** ppFiles,
+                                                  void*)
+{
+    TRACE_ENTRY();
+    if (!pDevice)
+        return E_UNEXPECTED;
+    if (IsProductFormat(format))
+        return S_OK;
+    return PassDevice(pDevice, "ExportDevice",
+                      [&](TCdiEmulator& cdi) { return cdi.ExportDevice(ppFiles, TextOf(directory)); });
+}
+
+STDMETHODIMP TtavoDataHandlerImpl::OnImportDevice(IUnknown* pDevice, BSTR format, BSTR directory)
+{
+    TRACE_ENTRY();
+    if (!pDevice)
+        return E_UNEXPECTED;
+    if (IsProductFormat(format))
+        return S_OK;
+    return PassDevice(pDevice, "ImportDevice", [&](TCdiEmulator& cdi) { return cdi.ImportDevice(TextOf(directory)); });
+}
+
+/// Runs a method's body in the catch frame and writes the exit line.
+HRESULT TtavoDataHandlerImpl::Answer(const std::function<HRESULT()>& body, TSite site) const
+{
+    return TraceResult(Guarded(body, site), site);
+}
+
+HRESULT TtavoDataHandlerImpl::CallClient(const CComPtr<IDevice>& spDevice, const char* szFunction, const TCdiCall& call)
+{
+    TCdiEmulator cdi(Log(), nullptr, spDevice);
+    const TCdiReturn eResult = call(cdi);
+    TRACE_LINE("  Cdi->%s(): nResult=0x%08X: '%s'", szFunction, eResult, TextCdiReturn(eResult).c_str());
+    return CdiResultToHResult(eResult);
+}
+
+HRESULT TtavoDataHandlerImpl::PassDevice(IUnknown* pDevice, const char* szFunction, const TCdiCall& call, TSite site)
+{
+    return Answer([&] { return CallClient(QueryOrThrow<IDevice>(pDevice), szFunction, call); }, site);
+}
+
+HRESULT TtavoDataHandlerImpl::PassAssociation(IAssociation* pAssociation, const char* szFunction,
+                                              TLinkFunction function, TSite site)
+{
+    const auto body = [&] {
+        tagLinkInfos link;
+        ThrowIfFailed(GetLinkInfos(pAssociation, link));
+        return CallClient(link.spDevice, szFunction,
+                          [&](TCdiEmulator& cdi) { return (cdi.*function)(link.shObjectNumber, link.lSubGroupId); });
+    };
+    return Answer(body, site);
+}
+
+HRESULT TtavoDataHandlerImpl::GetLinkInfos(IAssociation* pAssociation, tagLinkInfos& link) const
+{
+    TRACE_ENTRY();
+    return Answer([&] {
+        const auto spDeviceObject = GetOrThrow(pAssociation, &IAssociation::get_Parent);
+        const auto spOwner = GetOrThrow(spDeviceObject.Get(), &IDeviceCommunicationObject::get_Parent);
+        link.spDevice = QueryOrThrow<IDevice>(spOwner.Get());
+
+        const auto spObject = GetOrThrow(spDeviceObject.Get(), &IDeviceCommunicationObject::get_CommunicationObject);
+        ThrowIfFailed(spObject->get_Number(&link.shObjectNumber));
+        TRACE_LINE("%s - shObjectNumber = 0x%04X = %d", TSite().Method().c_str(), link.shObjectNumber,
+                   link.shObjectNumber);
+
+        const auto spGroupAddress = GetOrThrow(pAssociation, &IAssociation::get_GroupAddress);
+        link.lSubGroupId = GetLegacyObjectId(QueryOrThrow<IDomBaseObject>(spGroupAddress.Get()).Get());
+        TRACE_LINE("%s - lSubGroupId = 0x%08X = %d", TSite().Method().c_str(), link.lSubGroupId, link.lSubGroupId);
+        return S_OK;
+    });
+}
+
+/// For the events that no CDI function matches.
+HRESULT TtavoDataHandlerImpl::RefuseEvent(TSite site) const
+{
+    Tracer().Trace("", site);
+    return Answer([]() -> HRESULT { throw E_NOTIMPL; }, site);
+}
