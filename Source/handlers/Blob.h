@@ -34,7 +34,6 @@ private:
 
     /// Logs any other result than S_OK with its number.
     bool IsOk(HRESULT hr, const AnsiString& callText, TSite site = {}) const;
-    void TraceTransfer(std::size_t nSize, const char* szDirection) const;
 
     /// The error line for the exception that is being handled.
     void LogFailure(TSite site = {}) const;

@@ -38,9 +38,6 @@ private:
     std::vector<tagLine> m_Lines;
 };
 
-namespace {
-
-/// A line number is what follows a "#" that stands directly behind a name.
 AnsiString WithoutLineNumbers(AnsiString text)
 {
     for (size_t at = text.find('#', 1); at != AnsiString::npos; at = text.find('#', at + 1)) {
@@ -49,8 +46,6 @@ AnsiString WithoutLineNumbers(AnsiString text)
     }
     return text;
 }
-
-} // namespace
 
 TLog::TLog() : m_spSource(MakeComObject<TLogSource>()), m_Registration(CLSID_LogSource, m_spSource) {}
 

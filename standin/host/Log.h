@@ -9,6 +9,9 @@ namespace standin {
 
 class TLogSource;
 
+/// A line number is what follows a "#" that stands directly behind a name.
+AnsiString WithoutLineNumbers(AnsiString text);
+
 /// The host's log: while it lives, the log source can be created by its class identifier, and keeps every line.
 class TLog {
 public:
