@@ -5,55 +5,11 @@
 
 namespace {
 
-/// Takes the parts of a block one after the other.
-class TBlockCursor {
-public:
-    explicit TBlockCursor(const COPYDATASTRUCT& request) : m_Block(request) {}
-
-    TBytes TakeBytes(std::uint64_t nCount, const char* szPart)
-    {
-        const auto bytes = m_Block.Bytes(m_nOffset, nCount);
-        if (!bytes)
-            throw EBadRequest(Format("block of %zu bytes is too short for its %s", m_Block.Size(), szPart));
-        m_nOffset += bytes->size();
-        return *bytes;
-    }
-
-    template <class TFields>
-    TFields Take(const char* szPart = "fields")
-    {
-        return *TBlockReader(TakeBytes(sizeof(TFields), szPart)).Read<TFields>();
-    }
-
-    tagSegmentContent TakeContent(DWORD cbData)
-    {
-        const TBytes data = TakeBytes(cbData, "data");
-        const TBytes flags = TakeBytes(cbData, "flags");
-        return {{data.begin(), data.end()}, {flags.begin(), flags.end()}};
-    }
-
-private:
-    TBlockReader m_Block;
-    std::size_t m_nOffset = 0;
-};
-
-std::int64_t SizeOfSpace(TAddressSpace eSpace)
+tagSegmentContent TakeContent(TBlockCursor& block, DWORD cbData)
 {
-    switch (eSpace) {
-    case AS_STANDARD_MEMORY: return 0x10000;
-    case AS_USER_MEMORY: return 0x100000;
-    default: return MAXDWORD;
-    }
-}
-
-DWORD CheckedLength(TAddressSpace eSpace, DWORD dwFirst, DWORD dwLast, bool fMayBeEmpty)
-{
-    const std::int64_t nLength = std::int64_t{dwLast} - dwFirst + 1;
-    if (nLength < (fMayBeEmpty ? 0 : 1))
-        throw EBadRequest(Format("range 0x%04lX..0x%04lX is reversed", dwFirst, dwLast));
-    if (nLength > SizeOfSpace(eSpace))
-        throw EBadRequest(Format("range 0x%04lX..0x%04lX covers more than its address space", dwFirst, dwLast));
-    return static_cast<DWORD>(nLength);
+    const TBytes data = block.TakeBytes(cbData, "data");
+    const TBytes flags = block.TakeBytes(cbData, "flags");
+    return {{data.begin(), data.end()}, {flags.begin(), flags.end()}};
 }
 
 TSteps TakeProcedure(TBlockCursor& block)
@@ -72,7 +28,7 @@ tagPassSegment TakeSegment(TBlockCursor& block, const BLOCK_EIB_SEGMENT& record)
 {
     const auto eSpace = static_cast<TAddressSpace>(record.addrSpace);
     const DWORD cbData = CheckedLength(eSpace, record.dwStartAddr, record.dwEndAddr, true);
-    return {{eSpace, record.wObjectIdx, record.wPropertyId, record.dwStartAddr}, cbData, block.TakeContent(cbData)};
+    return {{eSpace, record.wObjectIdx, record.wPropertyId, record.dwStartAddr}, cbData, TakeContent(block, cbData)};
 }
 
 } // namespace
@@ -93,7 +49,7 @@ tagMemoryRequest ParseWriteMemBlock(const COPYDATASTRUCT& request)
     TBlockCursor block(request);
     const auto fields = block.Take<BLOCK_EIB_MEMBLOCK_WRITE>();
     tagMemoryRequest write{AS_STANDARD_MEMORY, fields.wBufAddr, fields.wMemStart, fields.wMemEnd};
-    write.content = block.TakeContent(fields.wMemEnd < fields.wMemStart ? 0 : write.SegSize());
+    write.content = TakeContent(block, fields.wMemEnd < fields.wMemStart ? 0 : write.SegSize());
     return write;
 }
 
@@ -106,7 +62,7 @@ tagMemoryRequest ParseUserMemBlock(const COPYDATASTRUCT& request)
 
     tagMemoryRequest access{AS_USER_MEMORY, fields.dwBufAddr, fields.dwMemStart, fields.dwMemEnd};
     if (fWrite)
-        access.content = block.TakeContent(cbData);
+        access.content = TakeContent(block, cbData);
     return access;
 }
 

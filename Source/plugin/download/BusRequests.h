@@ -3,15 +3,9 @@
 // Reads the client's bus requests. Whatever a block claims, nothing outside it is read and no buffer is larger
 // than the block or the address space.
 
-#include "platform/classlib/Exception.h"
+#include "handlers/BlockCursor.h"
 #include "plugin/download/Pass.h"
 #include "protocol/BusBlocks.h"
-
-/// A request that must not become a pass. The message says why.
-class EBadRequest : public Exception {
-public:
-    using Exception::Exception;
-};
 
 /// A read or a write of standard or user memory.
 struct tagMemoryRequest {

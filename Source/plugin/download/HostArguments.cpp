@@ -2,7 +2,6 @@
 
 #include "foundation/CodeTexts.h"
 #include "foundation/DetailBox.h"
-#include "platform/classlib/Exception.h"
 #include "platform/com/CallForObject.h"
 #include "platform/host/HawkImageHelper.h"
 #include "platform/host/ObjectModel.h"
@@ -16,11 +15,6 @@ HRESULT RequirePointers(std::initializer_list<tagNamedPointer> pointers, HRESULT
         }
     }
     return S_OK;
-}
-
-void ThrowFailedCall(const char* szCall, HRESULT hr, TSite site)
-{
-    throw Exception(site.Prefix() + ": Funktion " + szCall + " = " + TextHResult(hr));
 }
 
 CComPtr<IDevice> DeviceOf(IDeviceData* pDeviceData, TSite site)

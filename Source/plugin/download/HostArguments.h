@@ -2,7 +2,7 @@
 
 // What the driver's methods do alike with what the host gives them.
 
-#include "foundation/Site.h"
+#include "foundation/FailedCall.h"
 #include "platform/com/ComPtr.h"
 #include "platform/host/Download.h"
 
@@ -16,9 +16,6 @@ struct tagNamedPointer {
 
 /// S_OK, or `hrMissing` after a box that names the first null pointer.
 HRESULT RequirePointers(std::initializer_list<tagNamedPointer> pointers, HRESULT hrMissing, TSite site = {});
-
-/// Throws the `Exception` that tells of a failed call.
-[[noreturn]] void ThrowFailedCall(const char* szCall, HRESULT hr, TSite site = {});
 
 /// Throws `Exception` when there is none.
 CComPtr<IDevice> DeviceOf(IDeviceData* pDeviceData, TSite site = {});

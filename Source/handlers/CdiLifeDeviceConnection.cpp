@@ -1,0 +1,135 @@
+// Dispatch, set-up and reply. The operations are in CdiLifeDeviceOperations.cpp.
+
+#include "handlers/CdiLifeDeviceConnection.h"
+
+#include "foundation/CodeTexts.h"
+#include "foundation/DetailBox.h"
+#include "foundation/SprTavoZed3.h"
+#include "handlers/BlockCursor.h"
+
+namespace {
+
+/// So many milliseconds the host's main window gets for its answer, should it belong to another thread.
+constexpr UINT HOST_ANSWER_TIME = 10'000;
+
+bool IsOfThisProcess(HWND hWnd)
+{
+    DWORD dwProcess = 0;
+    return GetWindowThreadProcessId(hWnd, &dwProcess) != 0 && dwProcess == GetCurrentProcessId();
+}
+
+/// Null when the window offers none. Question and answer are addresses, which mean nothing in another process.
+TGetLifeDeviceConnection AskForProcedure(HWND hWndHost)
+{
+    static const UINT uGetAppProc = RegisterWindowMessageA(GET_APP_PROC_MESSAGE);
+    const auto lName = reinterpret_cast<LPARAM>(GET_LIFE_DEVICE_CONNECTION);
+    DWORD_PTR nAddress = 0;
+    if (!IsOfThisProcess(hWndHost) ||
+        !SendMessageTimeoutA(hWndHost, uGetAppProc, 0, lName, SMTO_NORMAL, HOST_ANSWER_TIME, &nAddress))
+        return nullptr;
+    return reinterpret_cast<TGetLifeDeviceConnection>(nAddress);
+}
+
+AnsiString SetUpResult(HRESULT hr)
+{
+    return "GetLifeDeviceConnection: hr = " + TextHResult(hr);
+}
+
+} // namespace
+
+TLifeDeviceConnection::TLifeDeviceConnection(TClientLink& link) : TRequestHandler(link)
+{
+    TRACE_ENTRY();
+}
+
+TLifeDeviceConnection::~TLifeDeviceConnection()
+{
+    TRACE_ENTRY();
+}
+
+void TLifeDeviceConnection::Execute(const COPYDATASTRUCT& request)
+{
+    TRACE("Entry [%s]", TextCdiFunktion(request.dwData).c_str());
+    try {
+        Dispatch(request);
+    } catch (const EBadRequest& refusal) {
+        StopClient(refusal.what());
+    }
+    TRACE("Exit [%s]", TextCdiFunktion(request.dwData).c_str());
+}
+
+void TLifeDeviceConnection::Dispatch(const COPYDATASTRUCT& request)
+{
+    switch (const auto nCode = static_cast<std::int32_t>(request.dwData)) {
+    case FKT2_EibGetRomMask: return DoEibGetRomMask();
+    case FKT2_EibSetAddress: return DoEibSetAddress();
+    case FKT2_EibStartComm: return DoEibStartComm();
+    case FKT2_EibStopComm: return DoEibStopComm();
+    case FKT2_EibWriteMemBlock: return DoEibWriteMemBlock(request);
+    case FKT2_EibReadMemBlock: return DoEibReadMemBlock(request);
+    case FKT2_EibReadUserMemBlock: return DoEibReadUserMemBlock(request);
+    default: throw EBadRequest(Format("unknown TEnumEtsFunktion (0x%08X = %d)", nCode, nCode));
+    }
+}
+
+CComPtr<IDeviceManagement> TLifeDeviceConnection::ggfCreateDeviceManagment()
+{
+    TRACE("Entry");
+    if (!m_spDeviceManagment) {
+        const auto spManagement = ObtainInterface();
+        if (!spManagement || !Connect(*spManagement.Get()))
+            return nullptr;
+        m_spDeviceManagment = spManagement;
+    }
+    return m_spDeviceManagment;
+}
+
+CComPtr<IDeviceManagement> TLifeDeviceConnection::ObtainInterface(TSite site) const
+{
+    TRACE_TAIL_AT(site, " - TLifeDeviceConnection: Interface ermitteln start)");
+    const TGetLifeDeviceConnection GetConnection = AskForProcedure(ServerBlock().hWndEtsMain);
+    TRACE_TAIL_AT(site, " - GETLIFEDEVICECONNECTION SendMessage beendet");
+    if (!GetConnection) {
+        ShowErrorBox(LanguageText(ltConnectionFailed), site);
+        return nullptr;
+    }
+
+    CComPtr<IDeviceManagement> spManagement;
+    const HRESULT hr =
+        GetConnection(ServerBlock().spDevice.Get(), 0, 0, -1, __uuidof(IDeviceManagement), &spManagement);
+    if (FAILED(hr) || !spManagement) {
+        Tracer().Error(SetUpResult(hr), site);
+        ShowErrorBox(LanguageText(ltCheckBusConnection), SetUpResult(hr), site);
+        return nullptr;
+    }
+    TRACE_TAIL_AT(site, " - %s", SetUpResult(hr).c_str());
+    TRACE_TAIL_AT(site, " - TLifeDeviceConnection: Interface ermitteln ende)");
+    return spManagement;
+}
+
+bool TLifeDeviceConnection::Connect(IDeviceManagement& management, TSite site) const
+{
+    TRACE_TAIL_AT(site, " - TLifeDeviceConnection: Connect start)");
+    const HRESULT hr = management.Connect();
+    TRACE_TAIL_AT(site, " - %s", SetUpResult(hr).c_str());
+    if (FAILED(hr)) {
+        Tracer().Error("m_spDeviceManagment->Connect()", site);
+        ShowErrorBox(LanguageText(ltNoBusAccess), SetUpResult(hr), site);
+        return false;
+    }
+    TRACE_TAIL_AT(site, " - TLifeDeviceConnection: Connect ende)");
+    return true;
+}
+
+void TLifeDeviceConnection::Answer(TEnumEtsFunktion eCode, TBytes reply, TSite site) const
+{
+    if (!SendReply(eCode, reply))
+        StopClient("lResult != true(WM_USER_CL_STOP & WM_USER_SV_STOP)", site);
+    TRACE_TAIL_AT(site, " - Exit");
+}
+
+void TLifeDeviceConnection::AnswerOk(TEnumEtsFunktion eCode, TSite site) const
+{
+    ServerBlock().wEibLibReturn = EIBLIB_OK;
+    Answer(eCode, BytesOf(ServerBlock().wEibLibReturn), site);
+}

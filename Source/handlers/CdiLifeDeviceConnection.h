@@ -1,0 +1,51 @@
+#pragma once
+
+#include "handlers/RequestHandler.h"
+#include "platform/host/DeviceManagement.h"
+
+/// Serves the client's bus requests outside a download, through the host's live connection to the device. It
+/// connects when a request needs it, and stays connected until the client stops the communication.
+///
+/// Boxes and bus calls let further requests in, and one of them may stop the communication: so each operation
+/// works on a reference of its own.
+class TLifeDeviceConnection : public TRequestHandler {
+public:
+    explicit TLifeDeviceConnection(TClientLink& link);
+    ~TLifeDeviceConnection() override;
+
+    /// Takes a request that the dispatcher has acknowledged and re-posted. Throws `Exception` when the host cannot
+    /// tell the mask version.
+    void Execute(const COPYDATASTRUCT& request);
+
+private:
+    /// A range of the device's memory that a request names and that has been checked.
+    struct tagRange;
+
+    void Dispatch(const COPYDATASTRUCT& request);
+
+    /// The connection, or null after a failure that has been reported.
+    CComPtr<IDeviceManagement> ggfCreateDeviceManagment();
+    CComPtr<IDeviceManagement> ObtainInterface(TSite site = {}) const;
+    bool Connect(IDeviceManagement& management, TSite site = {}) const;
+
+    void DoEibGetRomMask();
+    void DoEibSetAddress();
+    void DoEibStartComm();
+    void DoEibStopComm();
+    void DoEibWriteMemBlock(const COPYDATASTRUCT& request);
+    void DoEibReadMemBlock(const COPYDATASTRUCT& request);
+    void DoEibReadUserMemBlock(const COPYDATASTRUCT& request);
+
+    void TraceRange(const tagRange& range, TSite site = {}) const;
+
+    /// Answers with the head and, behind it, the bytes of the range.
+    void ReadAndAnswer(IDeviceManagement& management, const tagRange& range, TEnumEtsFunktion eCode, TBytes head,
+                       TSite site = {}) const;
+
+    /// How an operation ends that has done its work: the reply, the stop pair if that is refused, the exit line.
+    void Answer(TEnumEtsFunktion eCode, TBytes reply, TSite site = {}) const;
+    void AnswerOk(TEnumEtsFunktion eCode, TSite site = {}) const;
+
+    /// Held only while it is connected.
+    CComPtr<IDeviceManagement> m_spDeviceManagment;
+};
