@@ -2,6 +2,7 @@
 
 #include "foundation/CodeTexts.h"
 #include "handlers/CdiEteEib.h"
+#include "handlers/CdiLifeDeviceConnection.h"
 
 #include <algorithm>
 
@@ -71,6 +72,9 @@ void TRxWmCopyData::Route(WPARAM wSender, const COPYDATASTRUCT& request)
     TRACE_STEP("%s", TextCdiFunktion(CodeOf(request)).c_str());
     if (const TServe pfnServe = RouteOf(CodeOf(request))) {
         pfnServe(m_Handlers, request);
+    } else if (LiveRoadOf(request.dwData - LIVE_CODE_OFFSET).value_or(lrUnknown) != lrUnknown) {
+        TraceBusRequest(request);
+        m_Handlers.Get<TLifeDeviceConnection>().Execute(request);
     } else if (!LiveRoadOf(request.dwData)) {
         ServeUnknown(CodeOf(request));
     } else if (m_Link.ServerBlock().fDownload) {
