@@ -4,9 +4,9 @@
 #include "platform/com/ClassFactory.h"
 #include "platform/com/Registrar.h"
 #include "plugin/Identifiers.h"
+#include "plugin/download/tavoHawkImpl.h"
+#include "plugin/tavoDataHandlerImpl.h"
 #include "plugin/tavoEditParameterUIImpl.h"
-
-#include <vector>
 
 namespace {
 
@@ -21,9 +21,17 @@ CComPtr<TClassFactory> ClassObjectOf()
     return MakeComObject<TClassFactory>(TServedObject<TObject>::Create);
 }
 
-const std::vector<tagObjectMapEntry>& ObjectMap()
+const auto& ObjectMap()
 {
-    static const std::vector<tagObjectMapEntry> entries = {};
+    static const tagObjectMapEntry entries[] = {
+        {{CLSID_tavoEditParameterUI, "tavoZed3.tavoEditParameterUI", "Dialog-Aufruf für tavo CdiEditParameter()",
+          "Apartment"},
+         ClassObjectOf<TtavoEditParameterUIImpl>()},
+        {{CLSID_tavoHawk, "tavoZed3.tavoHawk", "Download-Treiber für tavo-Geräte", "Free"},
+         ClassObjectOf<TtavoHawkImpl>()},
+        {{CLSID_tavoDataHandler, "tavoZed3.tavoDataHandler", "Data Handler der tavo CDI-Emulation", "Free"},
+         ClassObjectOf<TtavoDataHandlerImpl>()},
+    };
     return entries;
 }
 
