@@ -75,7 +75,7 @@ public:
 protected:
     TModel& Model() const { return m_Model; }
     bool IsOffered(REFIID iid) const;
-    void CountReferences(long nChange) { m_Model.m_nReferences += nChange; }
+    ULONG CountReferences(long nChange) { return m_Model.m_nReferences += nChange; }
 
     /// From now on every call but QueryInterface fails.
     void BecomeZombie() { m_fZombie = true; }
@@ -124,12 +124,15 @@ public:
     {
         return ServeInto(ppObject, [&] {
             *ppObject = IsOffered(iid) ? Interface(iid) : nullptr;
-            return *ppObject ? (AddRef(), S_OK) : E_NOINTERFACE;
+            if (!*ppObject)
+                return E_NOINTERFACE;
+            AddRef();
+            return S_OK;
         });
     }
 
-    STDMETHODIMP_(ULONG) AddRef() override { return CountReferences(+1), 2; }
-    STDMETHODIMP_(ULONG) Release() override { return CountReferences(-1), 1; }
+    STDMETHODIMP_(ULONG) AddRef() override { return CountReferences(+1); }
+    STDMETHODIMP_(ULONG) Release() override { return CountReferences(-1); }
 
 private:
     void* Interface(REFIID iid)
