@@ -169,8 +169,9 @@ void TActor::OnStop(UINT uMsg, LPARAM lParam)
 
 LRESULT TActor::Answer(UINT uMsg)
 {
-    if (auto putOff = m_Call.PutOff.extract(uMsg))
-        Take(putOff.mapped());
+    if (const auto putOff = m_Call.PutOff.extract(uMsg))
+        for (const TStep& step : putOff.mapped())
+            Take(step);
     const auto answer = m_Call.Answers.find(uMsg);
     return answer != m_Call.Answers.end() ? answer->second : 1;
 }

@@ -31,7 +31,7 @@ private:
         bool fPending = false; ///< its steps have not begun yet
         bool fOver = false;
         std::map<UINT, LRESULT> Answers;
-        std::map<UINT, TStep> PutOff;
+        std::map<UINT, std::vector<TStep>> PutOff;
     };
 
     void Deliver(const MSG& message);

@@ -10,7 +10,7 @@ void TActor::TakeSteps()
     const std::vector<TStep> steps = std::move(m_Call.Steps);
     for (std::size_t i = 0; i < steps.size() && !IsCallOver(); ++i) {
         if (steps[i].eAction == acPutOff) {
-            m_Call.PutOff[steps[i].nCode] = steps.at(i + 1);
+            m_Call.PutOff[steps[i].nCode].push_back(steps.at(i + 1));
             ++i;
         } else {
             Take(steps[i]);
