@@ -34,6 +34,11 @@ std::optional<TLiveRoad> LiveRoadOf(ULONG_PTR nCode)
     return std::nullopt;
 }
 
+bool IsLiveCode(ULONG_PTR nCode)
+{
+    return LiveRoadOf(nCode - LIVE_CODE_OFFSET).value_or(lrUnknown) != lrUnknown;
+}
+
 TEnumEtsFunktion CodeOf(const COPYDATASTRUCT& request)
 {
     return static_cast<TEnumEtsFunktion>(request.dwData);
@@ -72,7 +77,7 @@ void TRxWmCopyData::Route(WPARAM wSender, const COPYDATASTRUCT& request)
     TRACE_STEP("%s", TextCdiFunktion(CodeOf(request)).c_str());
     if (const TServe pfnServe = RouteOf(CodeOf(request))) {
         pfnServe(m_Handlers, request);
-    } else if (LiveRoadOf(request.dwData - LIVE_CODE_OFFSET).value_or(lrUnknown) != lrUnknown) {
+    } else if (IsLiveCode(request.dwData)) {
         TraceBusRequest(request);
         m_Handlers.Get<TLifeDeviceConnection>().Execute(request);
     } else if (!LiveRoadOf(request.dwData)) {

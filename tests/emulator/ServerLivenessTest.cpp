@@ -16,7 +16,8 @@ protected:
 
     static AnsiString Unanswered(int nAttempt)
     {
-        return Format("2 TFormCdiServer::PruefeClient# -ERROR- WM_USER_SV_ASKALIVE ==  false, Versuch Nr: %d", nAttempt);
+        return Format("2 TFormCdiServer::PruefeClient# -ERROR- WM_USER_SV_ASKALIVE ==  false, Versuch Nr: %d",
+                      nAttempt);
     }
 
     AnsiString Lost() const { return "2 TFormCdiServer::TimerLaufzeitTimer# -ERROR- " + LostText(); }

@@ -26,7 +26,8 @@ TEST_F(ServerSearch, AnExecutableThatIsMissingOrBrokenEndsTheCall)
     WriteWholeFile(noProgram, "text");
     m_Block.CdiExeName = std::make_unique<TDateiName>(noProgram);
     EXPECT_EQ(Call({}), CDI_CANCEL);
-    EXPECT_THAT(m_Boxes.Messages(), ElementsAre(StartsWith("Unable to start \"" + noProgram + "\" ShellExecute()=0x0000")));
+    EXPECT_THAT(m_Boxes.Messages(),
+                ElementsAre(StartsWith("Unable to start \"" + noProgram + "\" ShellExecute()=0x0000")));
 }
 
 TEST_F(ServerSearch, AClientThatStartsLateIsAwaited)
@@ -47,8 +48,9 @@ TEST_F(ServerSearch, AClientThatNeverAnswersTimesOut)
     EXPECT_EQ(Call(script), CDI_CANCEL);
 
     ASSERT_THAT(m_Boxes.Messages(), ElementsAre("Unable to start " + m_Exe));
-    EXPECT_THAT(m_Boxes.Boxes()[0].Details,
-                ContainsRegex("^Error = Timeout / Interval.ms.:1500\\s+Function: TFormCdiServer::TimerShellExecuteTimer"));
+    EXPECT_THAT(
+        m_Boxes.Boxes()[0].Details,
+        ContainsRegex("^Error = Timeout / Interval.ms.:1500\\s+Function: TFormCdiServer::TimerShellExecuteTimer"));
     EXPECT_THAT(Errors(), ElementsAre("2 TFormCdiServer::TimerShellExecuteTimer# -ERROR- Unable to start " + m_Exe +
                                       "Error = Timeout / Interval[ms]:1500"));
 }

@@ -46,8 +46,8 @@ TEST_F(ServerWindow, TracesEveryMessageAndSavesTheList)
                             "0 TFormCdiServer::SucheClient#", "0 TFormCdiServer::SucheClientGlobal#",
                             HasSubstr("answered=1"), "0 TFormCdiServer::Funktionsbearbeitung# - FKT_CdiEditParameters",
                             "0 TRxWmCopyData::Bearbeitung# - FKT_SqlSetCommObjectFunction", HasSubstr("Got unknown"),
-                            HasSubstr("uMsg=0x2EF9"), "0     <=Client WM_USER_CL_RETURN: ",
-                            "0 TRxWmCopyData::~TRxWmCopyData#"));
+                            HasSubstr("uMsg=0x2EF9"),
+                            "0     <=Client WM_USER_CL_RETURN: ", "0 TRxWmCopyData::~TRxWmCopyData#"));
 }
 
 TEST_F(ServerWindow, ShowsItsStateAndObeysItsButtons)
@@ -56,8 +56,9 @@ TEST_F(ServerWindow, ShowsItsStateAndObeysItsButtons)
     Set("MemoSave", "1");
     const auto user = [&](HWND hWnd) {
         EXPECT_TRUE(PumpUntil([&] { return WindowText(hWnd) == "CdiServer: 1 / 076_demo / demo16b"; }));
-        EXPECT_THAT(TextsOf(hWnd), IsSupersetOf<AnsiString>({"FKT_CdiEditParameters", "0x00004711",
-                                                             Format("0x%08lX", HandleToULong(m_Block.hWndClient.load()))}));
+        EXPECT_THAT(TextsOf(hWnd),
+                    IsSupersetOf<AnsiString>({"FKT_CdiEditParameters", "0x00004711",
+                                              Format("0x%08lX", HandleToULong(m_Block.hWndClient.load()))}));
         EXPECT_THAT(TextsOf(hWnd), Contains(MatchesRegex("00:00:\\d\\d")));
         EXPECT_THAT(TextsOf(hWnd), Contains(AnyOf("---", "\\", "|", "/")));
         SendMessageA(hWnd, WM_COMMAND, IDCANCEL, 0); // Esc
