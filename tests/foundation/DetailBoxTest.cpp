@@ -37,11 +37,6 @@ TBounds MessageGroup(HWND hWnd)
     return BoundsOf(FindWindowExA(hWnd, nullptr, "Button", "Message"));
 }
 
-void WaitUntilClosed(HWND hWnd)
-{
-    EXPECT_TRUE(PumpUntil([hWnd] { return !IsWindow(hWnd); }));
-}
-
 TEST(DetailBox, FlagsChooseIconAndButtonsAndEachButtonYieldsItsId)
 {
     const struct {
@@ -99,28 +94,20 @@ TEST(DetailBox, UnfoldsToShowAllOfTheDetailsAndFoldsBack)
     ShowDetailBox(AnsiString(60, 'W'), "c", "d", MB_ICONSTOP);
 }
 
+// Nothing here relies on the focus, which any other program on the display may take.
 TEST(DetailBox, IsWorkedByTheKeyboard)
 {
-    const struct {
-        std::vector<WPARAM> keys;
-        int nResult;
-    } cases[] = {
-        {{VK_RETURN}, IDYES},
-        {{VK_ESCAPE}, IDCANCEL},
-        {{VK_TAB, VK_TAB, VK_RETURN}, IDNO},
-        {{'N'}, IDNO},
-    };
-    for (const auto& test : cases) {
-        const TBoxWatcher watcher([&](const TBox&, HWND hWnd) {
-            for (const WPARAM nKey : test.keys) {
-                ASSERT_TRUE(PumpUntil([&] { return IsChild(hWnd, FocusOf(hWnd)); }));
-                const HWND hFocus = FocusOf(hWnd);
-                PostMessageA(hFocus, WM_KEYDOWN, nKey, 0);
-                EXPECT_TRUE(PumpUntil([&] { return FocusOf(hWnd) != hFocus; }));
+    for (const auto& [nKey, nResult] : {std::pair{VK_RETURN, IDYES}, {VK_ESCAPE, IDCANCEL}, {'N', IDNO}}) {
+        const TBoxWatcher watcher([nKey = nKey](const TBox&, HWND hWnd) {
+            HWND hStop = nullptr;
+            for (const char* szCaption : {"&Ja", "&Detail>>", "&Nein", "&Ja"}) {
+                hStop = GetNextDlgTabItem(hWnd, hStop, FALSE);
+                EXPECT_EQ(WindowText(hStop), szCaption);
             }
-            WaitUntilClosed(hWnd);
+            PostMessageA(hStop, WM_KEYDOWN, nKey, 0);
+            EXPECT_TRUE(PumpUntil([hWnd] { return !IsWindow(hWnd); }));
         });
-        EXPECT_EQ(ShowDetailBox("m", "c", "d", MB_YESNO), test.nResult) << test.keys.front();
+        EXPECT_EQ(ShowDetailBox("m", "c", "d", MB_YESNO), nResult) << nKey;
     }
 }
 

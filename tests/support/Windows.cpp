@@ -17,14 +17,6 @@ void PumpFor(DWORD dwMilliseconds)
     PumpUntil([dwMilliseconds, dwStart = GetTickCount()] { return GetTickCount() - dwStart >= dwMilliseconds; });
 }
 
-HWND FocusOf(HWND hWnd)
-{
-    GUITHREADINFO thread{};
-    thread.cbSize = sizeof thread;
-    GetGUIThreadInfo(GetWindowThreadProcessId(hWnd, nullptr), &thread);
-    return thread.hwndFocus;
-}
-
 SIZE ClientSizeOf(HWND hWnd)
 {
     RECT client{};

@@ -13,9 +13,6 @@ bool PumpUntil(const std::function<bool()>& done);
 /// Dispatches the thread's messages for a while, in which something must not happen.
 void PumpFor(DWORD dwMilliseconds);
 
-/// The control that has the focus on the thread of `hWnd`.
-HWND FocusOf(HWND hWnd);
-
 SIZE ClientSizeOf(HWND hWnd);
 
 /// In the parent's client area; on the screen for a top-level window.

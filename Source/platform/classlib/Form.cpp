@@ -188,7 +188,7 @@ bool TForm::HandleOwn(TMessage& message)
     case WM_GETMINMAXINFO: return LimitSize(*reinterpret_cast<MINMAXINFO*>(message.LParam));
     case WM_SIZE: return message.WParam != SIZE_MINIMIZED && FollowSize();
     case WM_DESTROY:
-        m_nModalResult = IDCANCEL; // Its owner has gone, and nothing else would end the loop.
+        Close(); // Its owner has gone, and nothing else would end a modal loop.
         return false;
     default: return false;
     }
