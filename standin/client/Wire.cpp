@@ -24,6 +24,14 @@ TWireBytes RequestBlock(const std::vector<std::int32_t>& slots, const std::vecto
     return block;
 }
 
+TWireBytes ExportAnswer(std::string_view path)
+{
+    TWireBytes block(10);
+    block.insert(block.end(), path.begin(), path.end());
+    block.resize(1034);
+    return block;
+}
+
 TWireBytes Words(std::initializer_list<std::uint16_t> words)
 {
     TWireBytes block;

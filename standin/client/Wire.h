@@ -29,6 +29,9 @@ constexpr bool IsCallCode(std::uint32_t nCode)
 /// The block of a DAL read, a flag request, a change command or a progress request; missing slots are 0.
 TWireBytes RequestBlock(const std::vector<std::int32_t>& slots, const std::vector<std::string>& strings = {});
 
+/// The answer to an export or import call.
+TWireBytes ExportAnswer(std::string_view path);
+
 /// Little-endian 16-bit words, one behind the other.
 TWireBytes Words(std::initializer_list<std::uint16_t> words);
 
