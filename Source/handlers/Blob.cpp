@@ -149,7 +149,7 @@ void TBlob::CheckHead(const TBlockReader& stored, std::int32_t lDeviceId) const
     const auto head = stored.Read<tagBlob>();
     if (!head)
         throw Exception(Format("TBlob::BlobDataRead: Blob of only %u bytes!", stored.Size()));
-    // No failure: a copied device carries the blob of its source.
+    // No failure: a copied device may carry the blob of its source.
     if (head->lDeviceId != lDeviceId)
         TRACE_LINE("TBlob::BlobDataRead: lDeviceId: Blob=0x%8X ETS=0x%08X", head->lDeviceId, lDeviceId);
     if (stored.Size() != SizeOf(*head))
