@@ -27,8 +27,10 @@ HRESULT TDazUToCdiConverter::IndexAssociationsOf(const CComPtr<IDeviceCommunicat
     if (!spAssociations)
         return S_OK;
 
+    auto associations = ITEMS_OF_AT(site, spAssociations);
+    PASS_UNLESS_OK(associations.NeedCount());
     const LONG lObjectId = GetCOMId(spDevComObj);
-    return ITEMS_OF_AT(site, spAssociations).ForEach([&](const CComPtr<IAssociation>& spAssociation) {
+    return associations.ForEach([&](const CComPtr<IAssociation>& spAssociation) {
         FileAssociation(spAssociation);
         CComPtr<IGroupAddress> spSubGroup;
         RETURN_UNLESS_OK_AT(site, spAssociation->get_GroupAddress, &spSubGroup);

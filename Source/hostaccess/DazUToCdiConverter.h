@@ -106,6 +106,7 @@ private:
     // ObjectPaths.cpp
     HRESULT StorePathsOf(const CComPtr<IAssociation>& spAssociation, TSite site);
     void AddObjectPath(LONG lId, const WideString& path);
+    const WideString* FindObjectPath(LONG lId) const;
     CComPtr<IDomBase> FindObjectByPath(LONG lId) const;
 
     // Topology.cpp

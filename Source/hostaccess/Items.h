@@ -33,20 +33,29 @@ public:
         return *this;
     }
 
-    /// The item at a 0-based index; S_FALSE without a line when the collection is shorter.
-    HRESULT GetAt(LONG nIndex, CComPtr<TItem>& spItem) const
+    /// Reads the count, once. Every reading begins with this.
+    HRESULT NeedCount()
     {
-        LONG nCount = 0;
-        PASS_UNLESS_OK(ReadCount(nCount));
-        return nIndex < nCount ? ReadItem(nIndex, spItem) : S_FALSE;
+        if (!m_nCount) {
+            LONG nCount = 0;
+            PASS_UNLESS_OK(Check(m_spCollection->get_Count(&nCount), m_szCountName, "get_Count"));
+            m_nCount = nCount;
+        }
+        return S_OK;
+    }
+
+    /// The item at a 0-based index; S_FALSE without a line when the collection is shorter.
+    HRESULT GetAt(LONG nIndex, CComPtr<TItem>& spItem)
+    {
+        PASS_UNLESS_OK(NeedCount());
+        return nIndex < *m_nCount ? ReadItem(nIndex, spItem) : S_FALSE;
     }
 
     /// Visits the items in order until one visit has an outcome.
-    TOutcome Scan(const TVisitor<TItem>& visit) const
+    TOutcome Scan(const TVisitor<TItem>& visit)
     {
-        LONG nCount = 0;
-        PASS_UNLESS_OK(ReadCount(nCount));
-        for (LONG nIndex = 0; nIndex < nCount; ++nIndex) {
+        PASS_UNLESS_OK(NeedCount());
+        for (LONG nIndex = 0; nIndex < *m_nCount; ++nIndex) {
             CComPtr<TItem> spItem;
             PASS_UNLESS_OK(ReadItem(nIndex, spItem));
             if (const TOutcome outcome = visit(spItem))
@@ -56,10 +65,10 @@ public:
     }
 
     /// A scan that answers S_FALSE when it reaches the end.
-    HRESULT Find(const TVisitor<TItem>& visit) const { return Scan(visit).value_or(S_FALSE); }
+    HRESULT Find(const TVisitor<TItem>& visit) { return Scan(visit).value_or(S_FALSE); }
 
     /// Visits all items, unless a visit answers other than S_OK.
-    HRESULT ForEach(const std::function<HRESULT(const CComPtr<TItem>&)>& visit) const
+    HRESULT ForEach(const std::function<HRESULT(const CComPtr<TItem>&)>& visit)
     {
         const auto untilFailure = [&](const CComPtr<TItem>& spItem) -> TOutcome {
             PASS_UNLESS_OK(visit(spItem));
@@ -69,11 +78,6 @@ public:
     }
 
 private:
-    HRESULT ReadCount(LONG& nCount) const
-    {
-        return Check(m_spCollection->get_Count(&nCount), m_szCountName, "get_Count");
-    }
-
     HRESULT ReadItem(LONG nIndex, CComPtr<TItem>& spItem) const
     {
         CComPtr<TItem> spRead;
@@ -93,6 +97,7 @@ private:
     const char* m_szCountName;
     const char* m_szItemName;
     TSite m_Site;
+    std::optional<LONG> m_nCount;
 };
 
 /// The items of a collection, which the log calls by the name of its variable.

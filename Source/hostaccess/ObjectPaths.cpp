@@ -26,16 +26,22 @@ void TDazUToCdiConverter::AddObjectPath(LONG lId, const WideString& path)
     m_mapObjectPath.try_emplace(lId, path);
 }
 
+const WideString* TDazUToCdiConverter::FindObjectPath(LONG lId) const
+{
+    const auto entry = m_mapObjectPath.find(lId);
+    return entry == m_mapObjectPath.end() ? nullptr : &entry->second;
+}
+
 /// Null, without a log line, when no path is stored for the id or the host finds nothing there.
 CComPtr<IDomBase> TDazUToCdiConverter::FindObjectByPath(LONG lId) const
 {
-    const auto entry = m_mapObjectPath.find(lId);
+    const WideString* pPath = FindObjectPath(lId);
     CComPtr<IDomRoot> spRoot;
-    if (entry == m_mapObjectPath.end() || CALL_FOR_OBJECT(m_spDevice->get_DomRoot, &spRoot) != S_OK)
+    if (!pPath || CALL_FOR_OBJECT(m_spDevice->get_DomRoot, &spRoot) != S_OK)
         return nullptr;
 
     CComPtr<IDomBase> spObject;
-    if (spRoot->GetObjectFromPath(CComBSTR(entry->second).Get(), &spObject) != S_OK)
+    if (spRoot->GetObjectFromPath(CComBSTR(*pPath).Get(), &spObject) != S_OK)
         return nullptr;
     return spObject;
 }
