@@ -22,10 +22,11 @@ struct Converter : testing::Test {
     }
 
     standin::TLog log;
+    CDazuLogging writer;
     standin::TSampleHost host;
     TShared shared;
-    TReader reader{shared, host.device};
-    TReader second{shared, host.device};
+    TReader reader{shared, host.device, &writer};
+    TReader second{shared, host.device, &writer};
 };
 
 } // namespace
@@ -66,7 +67,7 @@ TEST_F(Converter, KeepsAPositionForEachKindAndConverter)
 
 TEST_F(Converter, RefusesOtherAccessModesAndLeavesTheWalkAlone)
 {
-    TReader logging(shared, host.device, true);
+    TReader logging(shared, host.device, &writer, true);
     const std::tuple<TKind, const char*, LONG> kinds[] = {
         {Project, "GetProject", -1},
         {Area, "GetArea", host.project.Id()},
@@ -283,7 +284,7 @@ TEST_F(Converter, TellsTheUserOfANextUnderAnotherIdEvenWithTheLogOff)
 
 TEST_F(Converter, GivesTheHostsResultInPlaceOfAnIdAndDoesNotKeepIt)
 {
-    TReader logging(shared, host.device, true);
+    TReader logging(shared, host.device, &writer, true);
     host.device.pProgram = nullptr;
     EXPECT_EQ(logging.GetApplicationProgramId(), 1);
     EXPECT_EQ(log.Lines().back(),
@@ -313,7 +314,7 @@ TEST_F(Converter, GivesTheHostsResultInPlaceOfAnIdAndDoesNotKeepIt)
 
 TEST_F(Converter, LogsItsEntriesOnlyWhileTheSwitchIsOn)
 {
-    TReader(shared, host.device, true).One(Parameter, host.program.parameters[0]->Id());
+    TReader(shared, host.device, &writer, true).One(Parameter, host.program.parameters[0]->Id());
     EXPECT_THAT(log.Lines(),
                 ElementsAre("0 TDazUToCdiConverter::TDazUToCdiConverter#", "0 TDazUToCdiConverter::GetParameter#",
                             "0 TDazUToCdiConverter::GetParameterFromId#", "0 TDazUToCdiConverter::LoadAllParameters#",

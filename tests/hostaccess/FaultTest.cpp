@@ -35,11 +35,12 @@ bool ReadsAnId(const AnsiString& call)
 void SweepRequests(const TSweep& sweep, const TRun& run)
 {
     const standin::TBoxWatcher watcher;
+    const CDazuLogging writer;
     standin::TSampleHost host;
     for (const TRequest& request : PrepareRequests(host, sweep.fLocator)) {
         const auto runWithFaultAt = [&](size_t n) {
             TShared shared;
-            TReader reader(shared, host.device, sweep.fLog);
+            TReader reader(shared, host.device, &writer, sweep.fLog);
             TFault fault(host.calls, n, sweep.hr);
             host.calls.Clear();
             fault.Arm();
@@ -112,6 +113,29 @@ TEST(HostFaults, ANoneEndsTheRequest)
 TEST(HostFaults, ASuccessWithoutAnObjectCountsAsNone)
 {
     SweepRequests({.hr = S_OK}, ExpectToldResult);
+}
+
+// The sweeps accept an early end from these kinds, so they would not notice a failure that is passed off as one.
+TEST(HostFaults, EndTheSearchForADeviceOrALink)
+{
+    standin::TSampleHost host;
+    host.SetLocator(false);
+    const LONG lGroup = host.groupAddress.Id();
+    const auto& object = host.neighbour.objects[0];
+    const std::pair<const char*, TRequest> cases[] = {
+        {"IDevices::get_Item", {"neighbours", Device, host.foreignDevice.Id(), -1, {E_SWEPT}}},
+        {"IProjects::get_Item", {"projects", Device, host.foreignDevice.Id(), -1, {E_SWEPT}}},
+        {"get_Visible", {"link by id", LinkOfObject, object.associations[0].Id(), -1, {E_SWEPT}}},
+        {"get_Associations", {"links of an object", LinkOfObject, std::nullopt, object.Id(), {E_SWEPT}}},
+        {"IDevice::get_Path", {"links of a sub group", LinkOfSubGroup, std::nullopt, lGroup, {E_SWEPT}}},
+        {"get_GroupAddress", {"pair", LinkBetween, lGroup, object.Id(), {E_SWEPT}}}};
+    for (const auto& [szCall, request] : cases) {
+        TShared shared;
+        TReader reader(shared, host.device);
+        host.calls.Fail(szCall, E_SWEPT);
+        EXPECT_EQ(request.Ask(reader), request.expected) << request.szName;
+        host.calls.Heal();
+    }
 }
 
 TEST(HostFaults, AreLoggedUnderTheMethodThatMetThem)

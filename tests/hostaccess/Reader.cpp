@@ -25,8 +25,8 @@ TRequest Finding(const char* szName, TKind eKind, const standin::TObject& object
 
 } // namespace
 
-TReader::TReader(TShared& shared, standin::TDevice& device, bool fLog)
-    : TDazUToCdiConverter(&shared.log, fLog, device.Ptr(), shared.idManager, shared.commObjManagers,
+TReader::TReader(TShared& shared, standin::TDevice& device, const CDazuLogging* pLog, bool fLog)
+    : TDazUToCdiConverter(pLog, fLog, device.Ptr(), shared.idManager, shared.commObjManagers,
                           shared.spDevParameterCollection)
 {
 }

@@ -27,7 +27,6 @@ using TAnswers = std::vector<LONG>;
 
 /// What the converters of one call share.
 struct TShared {
-    CDazuLogging log;
     TIdManager idManager;
     TCommObjManagers commObjManagers;
     CComPtr<IDeviceParameters> spDevParameterCollection;
@@ -36,7 +35,7 @@ struct TShared {
 /// A converter that is asked for every kind of object in the same way.
 class TReader : public TDazUToCdiConverter {
 public:
-    TReader(TShared& shared, standin::TDevice& device, bool fLog = false);
+    TReader(TShared& shared, standin::TDevice& device, const CDazuLogging* pLog = nullptr, bool fLog = false);
 
     LONG Read(TKind eKind, int nAccess, LONG lId, LONG lParentId);
     LONG One(TKind eKind, LONG lId, LONG lParentId = -1) { return Read(eKind, DAL_ONE, lId, lParentId); }
