@@ -78,12 +78,8 @@ bool TBlob::Store(const COPYDATASTRUCT& request)
 {
     if (!request.lpData)
         throw Exception("TBlob::WriteCOPYDATASTRUCT::lpData missing");
-    const TBlockReader block(request);
-    const auto head = block.Read<tagBlob>();
-    const auto blob = head ? block.Bytes(0, SizeOf(*head)) : std::nullopt;
-    if (!blob)
-        throw Exception(Format("TBlob::Write: the block ends inside the blob, after %u bytes!", block.Size()));
-    if (!BlobDataWrite(*blob, head->lDeviceId))
+    const auto head = TBlockReader(request).Take<tagBlob>("blob head");
+    if (!BlobDataWrite(TBlockReader(request).TakeBytes(SizeOf(head), "blob"), head.lDeviceId))
         throw Exception("TBlob::WriteBlobDataWrite() failed!");
     return Link().SendAck(FKT_ClBlobWrite) == CLIENT_ACCEPTED;
 }
@@ -94,12 +90,10 @@ bool TBlob::Fetch(const COPYDATASTRUCT& request)
         throw Exception("TBlob::ReadWM_USER_SV_ACK failed!");
     if (!request.lpData)
         throw Exception("TBlob::ReadWM_USER_SV_ACK failed! Missing DeviceId");
-    const auto lDeviceId = TBlockReader(request).Read<std::int32_t>();
-    if (!lDeviceId)
-        throw Exception("TBlob::Read: the block ends inside the DeviceId!");
-    const auto blob = BlobDataRead(*lDeviceId);
+    const auto lDeviceId = TBlockReader(request).Take<std::int32_t>("DeviceId");
+    const auto blob = BlobDataRead(lDeviceId);
     if (!blob)
-        throw Exception(Format("TBlob::Read/ BlobDataRead() failed! DeviceId: %d", *lDeviceId));
+        throw Exception(Format("TBlob::Read/ BlobDataRead() failed! DeviceId: %d", lDeviceId));
     return SendReply(FKT_ClBlobRead, *blob);
 }
 
@@ -130,7 +124,7 @@ try {
     if (!spExtData || !IsOk(spExtData->ReadExtData(CComBSTR(EXT_DATA_NAME).Get(), &value), "Failed to read ExtData"))
         return std::nullopt;
     const TBytes stored = StoredBytes(value, lDeviceId);
-    CheckHead(TBlockReader(stored), lDeviceId);
+    CheckHead(stored, lDeviceId);
     std::vector<std::byte> blob(stored.begin(), stored.end());
     TRACE_LINE("--- 0x%08X = %u Byte von ETS gelesen", blob.size(), blob.size());
     return blob;
@@ -144,17 +138,15 @@ try {
     return std::nullopt;
 }
 
-void TBlob::CheckHead(const TBlockReader& stored, std::int32_t lDeviceId) const
+void TBlob::CheckHead(TBytes stored, std::int32_t lDeviceId) const
 {
-    const auto head = stored.Read<tagBlob>();
-    if (!head)
-        throw Exception(Format("TBlob::BlobDataRead: Blob of only %u bytes!", stored.Size()));
+    const auto head = TBlockReader(stored).Take<tagBlob>("stored blob head");
     // No failure: a copied device may carry the blob of its source.
-    if (head->lDeviceId != lDeviceId)
-        TRACE_LINE("TBlob::BlobDataRead: lDeviceId: Blob=0x%8X ETS=0x%08X", head->lDeviceId, lDeviceId);
-    if (stored.Size() != SizeOf(*head))
-        throw Exception(Format("TBlob::BlobDataRead: Blob-Size ETS=0x%08X Mem=0x%08X!", stored.Size(),
-                               static_cast<std::uint32_t>(SizeOf(*head))));
+    if (head.lDeviceId != lDeviceId)
+        TRACE_LINE("TBlob::BlobDataRead: lDeviceId: Blob=0x%8X ETS=0x%08X", head.lDeviceId, lDeviceId);
+    if (stored.size() != SizeOf(head))
+        throw Exception(Format("TBlob::BlobDataRead: Blob-Size ETS=0x%08X Mem=0x%08X!", stored.size(),
+                               static_cast<std::uint32_t>(SizeOf(head))));
 }
 
 CComPtr<IDeviceExtData> TBlob::FindExtData(std::int32_t lDeviceId, TSite site) const

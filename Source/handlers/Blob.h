@@ -27,7 +27,7 @@ private:
 
     bool BlobDataWrite(TBytes blob, std::int32_t lDeviceId) const;
     std::optional<std::vector<std::byte>> BlobDataRead(std::int32_t lDeviceId) const;
-    void CheckHead(const TBlockReader& stored, std::int32_t lDeviceId) const;
+    void CheckHead(TBytes stored, std::int32_t lDeviceId) const;
 
     /// Null when there is no such device, or it keeps no extension data.
     CComPtr<IDeviceExtData> FindExtData(std::int32_t lDeviceId, TSite site = {}) const;

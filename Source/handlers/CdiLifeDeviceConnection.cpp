@@ -5,7 +5,6 @@
 #include "foundation/CodeTexts.h"
 #include "foundation/DetailBox.h"
 #include "foundation/SprTavoZed3.h"
-#include "handlers/BlockCursor.h"
 
 namespace {
 

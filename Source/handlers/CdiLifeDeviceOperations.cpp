@@ -2,7 +2,7 @@
 
 #include "foundation/DetailBox.h"
 #include "foundation/FailedCall.h"
-#include "handlers/BlockCursor.h"
+#include "handlers/AddressRange.h"
 #include "handlers/CdiLifeDeviceConnection.h"
 
 #include <utility>
@@ -97,7 +97,7 @@ void TLifeDeviceConnection::DoEibWriteMemBlock(const COPYDATASTRUCT& request)
     const auto spManagement = ggfCreateDeviceManagment();
     if (!spManagement)
         return;
-    TBlockCursor block(request);
+    TBlockReader block(request);
     const auto range = tagRange::OfStandardMemory(block.Take<BLOCK_EIB_MEMBLOCK_WRITE>());
     const BYTE* pData = AsHostBytes(block.TakeBytes(range.dwSegSize, "data"));
     const BYTE* pFlags = AsHostBytes(block.TakeBytes(range.dwSegSize, "flags"));
@@ -117,7 +117,7 @@ void TLifeDeviceConnection::DoEibReadMemBlock(const COPYDATASTRUCT& request)
     const auto spManagement = ggfCreateDeviceManagment();
     if (!spManagement)
         return;
-    const auto fields = TBlockCursor(request).Take<BLOCK_EIB_MEMBLOCK_READ>();
+    const auto fields = TBlockReader(request).Take<BLOCK_EIB_MEMBLOCK_READ>();
     const BLOCK_EIB_MEMBLOCK_REPLY head{fields.wBufAddr, fields.wMemStart, fields.wMemEnd};
     ReadAndAnswer(*spManagement.Get(), tagRange::OfStandardMemory(fields), FKT_EibReadMemBlock, BytesOf(head));
 }
@@ -128,7 +128,7 @@ void TLifeDeviceConnection::DoEibReadUserMemBlock(const COPYDATASTRUCT& request)
     const auto spManagement = ggfCreateDeviceManagment();
     if (!spManagement)
         return;
-    const auto fields = TBlockCursor(request).Take<BLOCK_EIB_USERMEMBLOCK>();
+    const auto fields = TBlockReader(request).Take<BLOCK_EIB_USERMEMBLOCK>();
     const tagRange range{AS_USER_MEMORY, fields.dwBufAddr, fields.dwMemStart, fields.dwMemEnd};
     const BLOCK_EIB_USERMEMBLOCK_REPLY head{fields.dwBufAddr, fields.dwMemStart, fields.dwMemEnd};
     ReadAndAnswer(*spManagement.Get(), range, FKT_EibReadUserMemBlock, BytesOf(head));

@@ -69,7 +69,7 @@ void TCoSetDeviceParameterValueLong::Execute(const COPYDATASTRUCT& request)
     if (!Acknowledge(FKT_CoSetDeviceParameterValueLong))
         return;
 
-    const auto slots = TRequestReader(request).Slots(PARAMETER_FIELDS);
+    const auto slots = ReadSlots(request, PARAMETER_FIELDS);
     HRESULT hr = E_FAIL;
     if (slots) {
         const TSlots& s = *slots;
@@ -89,7 +89,7 @@ void TCoLinkObjectToSubGroup::Execute(const COPYDATASTRUCT& request)
     if (!Acknowledge(FKT_CoLinkObjectToSubGroup))
         return;
 
-    const auto slots = TRequestReader(request).Slots(LINK_FIELDS);
+    const auto slots = ReadSlots(request, LINK_FIELDS);
     const std::int32_t lResult = slots ? LinkObject(Service(), *slots) : CO_ERROR;
 
     const TSite debug("TCoLinkObjectToSubGroup::Debug");
@@ -104,7 +104,7 @@ void TCoUnlinkObjectFromSubGroup::Execute(const COPYDATASTRUCT& request)
     if (!Acknowledge(FKT_CoUnlinkObjectFromSubGroup))
         return;
 
-    const auto slots = TRequestReader(request).Slots(UNLINK_FIELDS);
+    const auto slots = ReadSlots(request, UNLINK_FIELDS);
     const bool fUnlinked = slots && Service().CoUnlinkObjectFromSubGroup((*slots)[0], (*slots)[1], (*slots)[2]) == S_OK;
 
     const TSite debug("TCoUnlinkObjectFromSubGroup::Debug");
@@ -119,9 +119,9 @@ void TCoCreateGroupAddress::Execute(const COPYDATASTRUCT& request)
     if (!Acknowledge(FKT_CoCreateGroupAddress))
         return;
 
-    const TRequestReader reader(request);
-    const auto slots = reader.HoldsString(GROUP_ADDRESS_NAME) ? reader.Slots(GROUP_ADDRESS_FIELDS) : std::nullopt;
-    const AnsiString name = reader.String(GROUP_ADDRESS_NAME);
+    const auto slots =
+        HoldsString(request, GROUP_ADDRESS_NAME) ? ReadSlots(request, GROUP_ADDRESS_FIELDS) : std::nullopt;
+    const AnsiString name = ReadString(request, GROUP_ADDRESS_NAME);
     const std::int32_t lSubGroupId = slots ? CreateGroupAddress(Service(), *slots, name) : CO_ERROR;
 
     if (Tracer().IsOn())
@@ -149,9 +149,8 @@ void TCoSetObjectName::Execute(const COPYDATASTRUCT& request)
     if (!Acknowledge(FKT_CoSetObjectName))
         return;
 
-    const TRequestReader reader(request);
-    const auto slots = reader.HoldsString(OBJECT_NAME) ? reader.Slots(OBJECT_NAME_FIELDS) : std::nullopt;
-    const HRESULT hr = slots ? RenameObject(Service(), *slots, reader.String(OBJECT_NAME)) : E_FAIL;
+    const auto slots = HoldsString(request, OBJECT_NAME) ? ReadSlots(request, OBJECT_NAME_FIELDS) : std::nullopt;
+    const HRESULT hr = slots ? RenameObject(Service(), *slots, ReadString(request, OBJECT_NAME)) : E_FAIL;
     ShowIfInvalidArgument(hr, "CoSetObjectName");
 
     TraceCoResult(hr == S_OK, TSite("TCoSetObjectName::Debug"));

@@ -25,7 +25,7 @@ void TCoMeter::DlgClose(const COPYDATASTRUCT&)
 void TCoMeter::SetPosition(const COPYDATASTRUCT& request)
 {
     Serve(FKT_CoMeterSetPosition, [&](TFormCoMeter& dialog) {
-        const auto position = TRequestReader(request).Slot(1, fwShort);
+        const auto position = ReadSlot(request, 1, fwShort);
         if (!position)
             return;
         ServerBlock().wMeterPosition = LOWORD(*position);
@@ -67,7 +67,7 @@ void TCoMeter::ServeText(TEnumEtsFunktion eCode, const COPYDATASTRUCT& request, 
                          TSite site)
 {
     const auto work = [&](TFormCoMeter& dialog) {
-        lastText = TRequestReader(request).String(0);
+        lastText = ReadString(request, 0);
         (dialog.*Set)(lastText);
         TraceValue("'" + lastText + "'");
     };

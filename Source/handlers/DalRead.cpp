@@ -92,7 +92,7 @@ void TDalRead::Serve(TEnumEtsFunktion eCode, const COPYDATASTRUCT& request)
     std::byte* const pRecord = &m_Reply[sizeof(TDalResult)];
     std::ranges::copy(BytesOf(kind.nRecordSize), pRecord);
 
-    const auto slots = TRequestReader(request).Slots(kind.fields);
+    const auto slots = ReadSlots(request, kind.fields);
     const HRESULT hr = slots && kind.Fill ? kind.Fill(Service(), *slots, pRecord) : E_FAIL;
     ShowIfInvalidArgument(hr, kind.szOperation, execute);
     const TDalResult nDalResult = DalResultOf(hr);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "call/ClientLink.h"
-#include "handlers/RequestReader.h"
+#include "handlers/RequestFields.h"
 
 /// What all handlers of the client's requests do alike: acknowledge, reply, stop the client, report a refusal.
 /// Lines and boxes carry the name of the calling member.

@@ -56,7 +56,7 @@ void TSql::SetFlag(const COPYDATASTRUCT& request, const TFlag& flag, const char*
         return;
 
     const TFields fields{{{szIdName}, {"bValue", fwShort}}};
-    const auto slots = TRequestReader(request).Slots(fields);
+    const auto slots = ReadSlots(request, fields);
     const HRESULT hr = slots ? (Service().*flag.Set)((*slots)[0], (*slots)[1] != 0) : E_FAIL;
     ShowIfInvalidArgument(hr, flag.szOperation, site);
 

@@ -106,17 +106,17 @@ TEST_F(Blob, AReadFailsWithoutADeviceOrItsBlob)
 TEST_F(Blob, DamagedExtensionDataIsNotHandedOut)
 {
     const std::pair<CComVariant, AnsiString> cases[] = {
-        {CComVariant(7L), "no Blob found! DeviceId: 4660"},
-        {ArrayOf(blob, 2), "unexpected cDim 2!"},
-        {standin::VariantOf(VT_ARRAY | VT_UI1), "unexpected cDim 0!"},
-        {ArrayOf(TWireBytes(7)), "Blob of only 7 bytes!"},
-        {ArrayOf(BlobOf(0x1234, 0, {1})), "Blob-Size ETS=0x00000009 Mem=0x00000008!"},
-        {ArrayOf(BlobOf(0x1234, 0xFFFFFFFF)), "Blob-Size ETS=0x00000008 Mem=0x00000007!"},
+        {CComVariant(7L), "TBlob::BlobDataRead: no Blob found! DeviceId: 4660"},
+        {ArrayOf(blob, 2), "TBlob::BlobDataRead: unexpected cDim 2!"},
+        {standin::VariantOf(VT_ARRAY | VT_UI1), "TBlob::BlobDataRead: unexpected cDim 0!"},
+        {ArrayOf(TWireBytes(7)), "too short for its stored blob head"},
+        {ArrayOf(BlobOf(0x1234, 0, {1})), "TBlob::BlobDataRead: Blob-Size ETS=0x00000009 Mem=0x00000008!"},
+        {ArrayOf(BlobOf(0x1234, 0xFFFFFFFF)), "TBlob::BlobDataRead: Blob-Size ETS=0x00000008 Mem=0x00000007!"},
     };
     for (const auto& [value, reason] : cases) {
         host.device.extData[L"Zq8_Info"] = value;
         EXPECT_EQ(Send(2101, blob), FAILED_READ);
-        EXPECT_EQ(link.TakeLines().at(0), "2 TBlob::BlobDataRead: " + reason);
+        EXPECT_THAT(link.TakeLines().at(0), testing::AllOf(testing::StartsWith("2 "), testing::EndsWith(reason)));
     }
 }
 

@@ -1,18 +1,19 @@
 #include "plugin/download/BusRequests.h"
 
+#include "handlers/AddressRange.h"
 #include "platform/classlib/Strings.h"
 #include "protocol/EtsFunktion.h"
 
 namespace {
 
-tagSegmentContent TakeContent(TBlockCursor& block, DWORD cbData)
+tagSegmentContent TakeContent(TBlockReader& block, DWORD cbData)
 {
     const TBytes data = block.TakeBytes(cbData, "data");
     const TBytes flags = block.TakeBytes(cbData, "flags");
     return {{data.begin(), data.end()}, {flags.begin(), flags.end()}};
 }
 
-TSteps TakeProcedure(TBlockCursor& block)
+TSteps TakeProcedure(TBlockReader& block)
 {
     const DWORD cbProcedure = block.Take<BLOCK_EIB_EXECUTEPROCEDURE>().dwProcedureSize;
     if (cbProcedure == 0 || cbProcedure % sizeof(TStep) != 0)
@@ -24,7 +25,7 @@ TSteps TakeProcedure(TBlockCursor& block)
     return records;
 }
 
-tagPassSegment TakeSegment(TBlockCursor& block, const BLOCK_EIB_SEGMENT& record)
+tagPassSegment TakeSegment(TBlockReader& block, const BLOCK_EIB_SEGMENT& record)
 {
     const auto eSpace = static_cast<TAddressSpace>(record.addrSpace);
     const DWORD cbData = CheckedLength(eSpace, record.dwStartAddr, record.dwEndAddr, true);
@@ -35,18 +36,18 @@ tagPassSegment TakeSegment(TBlockCursor& block, const BLOCK_EIB_SEGMENT& record)
 
 BLOCK_EIB_SETADDRESS ParseSetAddress(const COPYDATASTRUCT& request)
 {
-    return TBlockCursor(request).Take<BLOCK_EIB_SETADDRESS>();
+    return TBlockReader(request).Take<BLOCK_EIB_SETADDRESS>();
 }
 
 tagMemoryRequest ParseReadMemBlock(const COPYDATASTRUCT& request)
 {
-    const auto fields = TBlockCursor(request).Take<BLOCK_EIB_MEMBLOCK_READ>();
+    const auto fields = TBlockReader(request).Take<BLOCK_EIB_MEMBLOCK_READ>();
     return {AS_STANDARD_MEMORY, fields.wBufAddr, fields.wMemStart, fields.wMemEnd};
 }
 
 tagMemoryRequest ParseWriteMemBlock(const COPYDATASTRUCT& request)
 {
-    TBlockCursor block(request);
+    TBlockReader block(request);
     const auto fields = block.Take<BLOCK_EIB_MEMBLOCK_WRITE>();
     tagMemoryRequest write{AS_STANDARD_MEMORY, fields.wBufAddr, fields.wMemStart, fields.wMemEnd};
     write.content = TakeContent(block, fields.wMemEnd < fields.wMemStart ? 0 : write.SegSize());
@@ -56,7 +57,7 @@ tagMemoryRequest ParseWriteMemBlock(const COPYDATASTRUCT& request)
 tagMemoryRequest ParseUserMemBlock(const COPYDATASTRUCT& request)
 {
     const bool fWrite = request.dwData == FKT_EibWriteUserMemBlock;
-    TBlockCursor block(request);
+    TBlockReader block(request);
     const auto fields = block.Take<BLOCK_EIB_USERMEMBLOCK>();
     const DWORD cbData = CheckedLength(AS_USER_MEMORY, fields.dwMemStart, fields.dwMemEnd, fWrite);
 
@@ -68,7 +69,7 @@ tagMemoryRequest ParseUserMemBlock(const COPYDATASTRUCT& request)
 
 tagClientProcedure ParseExecuteProcedure(const COPYDATASTRUCT& request)
 {
-    TBlockCursor block(request);
+    TBlockReader block(request);
     tagClientProcedure procedure{TakeProcedure(block), {}};
     for (bool fMore = true; fMore;) {
         const auto record = block.Take<BLOCK_EIB_SEGMENT>("segment record");

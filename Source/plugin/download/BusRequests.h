@@ -3,7 +3,7 @@
 // Reads the client's bus requests. Whatever a block claims, nothing outside it is read and no buffer is larger
 // than the block or the address space.
 
-#include "handlers/BlockCursor.h"
+#include "handlers/BlockReader.h"
 #include "plugin/download/Pass.h"
 #include "protocol/BusBlocks.h"
 

@@ -1,5 +1,6 @@
-#include "handlers/BlockCursor.h"
+#include "handlers/AddressRange.h"
 
+#include "handlers/BlockReader.h"
 #include "platform/classlib/Strings.h"
 
 namespace {
@@ -14,15 +15,6 @@ std::int64_t SizeOfSpace(TAddressSpace eSpace)
 }
 
 } // namespace
-
-TBytes TBlockCursor::TakeBytes(std::uint64_t nCount, const char* szPart)
-{
-    const auto bytes = m_Block.Bytes(m_nOffset, nCount);
-    if (!bytes)
-        throw EBadRequest(Format("block of %zu bytes is too short for its %s", m_Block.Size(), szPart));
-    m_nOffset += bytes->size();
-    return *bytes;
-}
 
 DWORD CheckedLength(TAddressSpace eSpace, DWORD dwFirst, DWORD dwLast, bool fMayBeEmpty)
 {
