@@ -26,8 +26,7 @@ TWireBytes RequestBlock(const std::vector<std::int32_t>& slots, const std::vecto
 
 TWireBytes ExportAnswer(std::string_view path)
 {
-    TWireBytes block(10);
-    block.insert(block.end(), path.begin(), path.end());
+    TWireBytes block = Join({TWireBytes(10), {path.begin(), path.end()}});
     block.resize(1034);
     return block;
 }
@@ -40,6 +39,43 @@ TWireBytes Words(std::initializer_list<std::uint16_t> words)
         block.push_back(HIBYTE(wWord));
     }
     return block;
+}
+
+TWireBytes Join(std::initializer_list<TWireBytes> parts)
+{
+    TWireBytes bytes;
+    for (const TWireBytes& part : parts)
+        bytes.insert(bytes.end(), part.begin(), part.end());
+    return bytes;
+}
+
+TWireBytes Longs(std::initializer_list<std::uint32_t> longs)
+{
+    TWireBytes bytes;
+    for (const std::uint32_t dwValue : longs)
+        bytes = Join({bytes, Words({LOWORD(dwValue), HIWORD(dwValue)})});
+    return bytes;
+}
+
+TWireBytes WriteRequest(std::uint16_t wStart, const TWireBytes& data)
+{
+    const std::uint16_t wEnd = wStart + data.size() - 1;
+    return Join({Words({wStart, wStart, wEnd}), data, TWireBytes(data.size(), 0xFF)});
+}
+
+TWireBytes ReadRequest(std::uint16_t wStart, std::uint16_t wEnd)
+{
+    return Words({wStart, 0xEEEE, wStart, 0xEEEE, wEnd, 0xEEEE});
+}
+
+TWireBytes UserWriteRequest(std::uint32_t dwStart, const TWireBytes& data)
+{
+    return Join({Longs({dwStart, dwStart, dwStart + data.size() - 1}), data, TWireBytes(data.size(), 0xFF)});
+}
+
+TWireBytes UserReadRequest(std::uint32_t dwStart, std::uint32_t dwEnd)
+{
+    return Longs({dwStart, dwStart, dwEnd});
 }
 
 std::uint16_t WordAt(const TWireBytes& block, std::size_t nOffset)

@@ -35,6 +35,17 @@ TWireBytes ExportAnswer(std::string_view path);
 /// Little-endian 16-bit words, one behind the other.
 TWireBytes Words(std::initializer_list<std::uint16_t> words);
 
+/// The same of 32-bit values.
+TWireBytes Longs(std::initializer_list<std::uint32_t> longs);
+
+TWireBytes Join(std::initializer_list<TWireBytes> parts);
+
+// The memory requests of a range whose segment begins where the range does.
+TWireBytes WriteRequest(std::uint16_t wStart, const TWireBytes& data);
+TWireBytes ReadRequest(std::uint16_t wStart, std::uint16_t wEnd);
+TWireBytes UserWriteRequest(std::uint32_t dwStart, const TWireBytes& data);
+TWireBytes UserReadRequest(std::uint32_t dwStart, std::uint32_t dwEnd);
+
 // These throw when the block is too short.
 std::uint16_t WordAt(const TWireBytes& block, std::size_t nOffset);
 std::int32_t LongAt(const TWireBytes& block, std::size_t nOffset);
