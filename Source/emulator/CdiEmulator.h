@@ -8,6 +8,8 @@
 
 #include <functional>
 
+class TFormCoMeter;
+
 /// Plays the old tool for a device's client during one host call: made for the call, asked for one CDI
 /// function, and destroyed. Two emulators must not be constructed at the same time.
 class TCdiEmulator {
@@ -101,6 +103,8 @@ private:
     AnsiString GetDeviceText1() const;
     AnsiString GetDeviceText2() const;
     AnsiString GetApplicationName() const;
+
+    TFormCoMeter& DownloadDialog();
 
     tagServerBlock m_ServerBlock;
 };

@@ -1,6 +1,15 @@
 #include "handlers/CoMeter.h"
 
-#include "handlers/ProgressDialog.h"
+#include "handlers/UnitCoMeter.h"
+
+TFormCoMeter& ProgressDialog(tagServerBlock& block, TSite site)
+try {
+    if (!block.FormCoMeter)
+        block.FormCoMeter = std::make_unique<TFormCoMeter>();
+    return static_cast<TFormCoMeter&>(*block.FormCoMeter);
+} catch (const std::exception&) {
+    throw Exception(site.Method() + ": out of Memory for 'FormCoMeter'");
+}
 
 TCoMeter::TCoMeter(TClientLink& link) : TRequestHandler(link)
 {
@@ -30,7 +39,7 @@ void TCoMeter::SetPosition(const COPYDATASTRUCT& request)
             return;
         ServerBlock().wMeterPosition = LOWORD(*position);
         dialog.SetPosition(LOWORD(*position));
-        TraceValue(std::to_string(*position));
+        TRACE_LINE("%d", *position);
     });
 }
 
@@ -69,13 +78,7 @@ void TCoMeter::ServeText(TEnumEtsFunktion eCode, const COPYDATASTRUCT& request, 
     const auto work = [&](TFormCoMeter& dialog) {
         lastText = ReadString(request, 0);
         (dialog.*Set)(lastText);
-        TraceValue("'" + lastText + "'");
+        TRACE_LINE("'%s'", lastText.c_str());
     };
     Serve(eCode, work, site);
-}
-
-void TCoMeter::TraceValue(const AnsiString& value) const
-{
-    if (Tracer().IsOn())
-        Tracer().Write(llInfo, value);
 }

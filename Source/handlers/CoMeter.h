@@ -6,6 +6,10 @@
 
 class TFormCoMeter;
 
+/// The one progress dialog of a call, which the client's requests and the emulator's services for a download share.
+/// Made, hidden, when there is none; throws `Exception` when the system lacks the memory or the windows for it.
+TFormCoMeter& ProgressDialog(tagServerBlock& block, TSite site = {});
+
 /// Lets the client drive the progress dialog. The dialog ends with this handler, whoever made it.
 class TCoMeter : public TRequestHandler {
 public:
@@ -26,5 +30,4 @@ private:
     void Serve(TEnumEtsFunktion eCode, const std::function<void(TFormCoMeter&)>& work, TSite site = {});
     void ServeText(TEnumEtsFunktion eCode, const COPYDATASTRUCT& request, TTextSetter Set, AnsiString& lastText,
                    TSite site = {});
-    void TraceValue(const AnsiString& value) const;
 };

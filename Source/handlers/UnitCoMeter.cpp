@@ -31,6 +31,8 @@ TFormCoMeter::TFormCoMeter() : TForm(STYLE)
 
 HWND TFormCoMeter::DlgOpen()
 {
+    if (!IsWindow(Handle()))
+        return nullptr;
     Show();
     TimerAnimation.SetEnabled(true);
     return Handle();

@@ -9,6 +9,7 @@ class TFormCoMeter : public TForm {
 public:
     TFormCoMeter();
 
+    /// Null when the window has gone with its owner.
     HWND DlgOpen();
     void DlgClose();
 

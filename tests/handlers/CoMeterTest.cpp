@@ -1,7 +1,8 @@
 #include "handlers/CoMeter.h"
 
-#include "handlers/ProgressDialog.h"
+#include "handlers/UnitCoMeter.h"
 #include "standin/host/Controls.h"
+#include "tests/emulator/EmulatorFixture.h"
 #include "tests/support/TestLink.h"
 #include "tests/support/Windows.h"
 
@@ -154,19 +155,65 @@ TEST_F(CoMeter, RefusedAcknowledgeDropsTheRequestAndRefusedReplyStopsTheClient)
 
 TEST_F(CoMeter, TakesOverTheDialogOfADownloadAndEndsIt)
 {
-    DownloadDialog(block).SetText("device");
-    const HWND hDialog = block.hWndSupport;
-    EXPECT_TRUE(IsWindowVisible(hDialog));
-    EXPECT_THAT(link.TakeLines(), ElementsAre("0 TCdiEmulator::DownloadDlgOpen#"));
-    {
-        TCoMeter handler(link);
-        handler.DlgClose(TTestRequest(4201));
-        DownloadDialog(block).SetText1("one");
-        EXPECT_FALSE(IsWindowVisible(hDialog));
-        EXPECT_THAT(Texts(hDialog), ElementsAre(_, "device", "one", "", "0%"));
-    }
+    const HWND hDialog = ProgressDialog(block).DlgOpen();
+    TCoMeter(link).DlgClose(TTestRequest(4201));
     EXPECT_FALSE(IsWindow(hDialog));
     EXPECT_EQ(block.FormCoMeter, nullptr);
+}
+
+LRESULT CALLBACK RefuseCreation(int nCode, WPARAM, LPARAM)
+{
+    return nCode == HCBT_CREATEWND;
+}
+
+/// While it lives, the system refuses this thread every new window.
+auto RefuseWindows()
+{
+    return std::shared_ptr<HHOOK__>(SetWindowsHookExA(WH_CBT, RefuseCreation, nullptr, GetCurrentThreadId()),
+                                    UnhookWindowsHookEx);
+}
+
+TEST_F(CoMeter, IsNotMadeWithoutItsDialog)
+{
+    const auto refusal = RefuseWindows();
+    EXPECT_THAT([&] { TCoMeter handler(link); },
+                ThrowsMessage<Exception>(StrEq("TCoMeter::TCoMeter: out of Memory for 'FormCoMeter'")));
+}
+
+using ProgressServices = TEmulatorFixture;
+
+TEST_F(ProgressServices, OpenAMissingDialogButNotAHiddenOne)
+{
+    SwitchLogOn();
+    auto emulator = Emulator();
+    tagServerBlock& block = *emulator.GetServerBlock();
+    emulator.DownloadDlgSetCaption("Programming");
+    const HWND hDialog = block.hWndSupport;
+    EXPECT_TRUE(IsWindowVisible(hDialog));
+
+    ProgressDialog(block).DlgClose();
+    emulator.DownloadDlgSetPosition(7);
+    emulator.DownloadDlgSetText("device");
+    emulator.DownloadDlgSetText1("one");
+    emulator.DownloadDlgSetText2("two");
+    EXPECT_FALSE(IsWindowVisible(hDialog));
+    EXPECT_THAT(Texts(hDialog), ElementsAre("Programming", "device", "one", "two", "7%"));
+    EXPECT_THAT(std::tie(block.MeterText1, block.wMeterPosition), FieldsAre("", 0));
+    EXPECT_THAT(log.Lines(), Contains(StartsWith("0 TCdiEmulator::DownloadDlgOpen#")).Times(1));
+}
+
+TEST_F(ProgressServices, ThrowWhenThereIsNoWindow)
+{
+    auto emulator = Emulator();
+    const auto open = [&] { emulator.DownloadDlgOpen(); };
+    {
+        const auto refusal = RefuseWindows();
+        EXPECT_THAT(open,
+                    ThrowsMessage<Exception>(StrEq("TCdiEmulator::DownloadDlgOpen: out of Memory for 'FormCoMeter'")));
+    }
+    DestroyWindow(emulator.DownloadDlgOpen());
+    EXPECT_THAT(open, ThrowsMessage<Exception>(EndsWith("'m_ServerBlock.FormCoMeter->DlgOpen()' faild!")));
+    EXPECT_EQ(emulator.GetServerBlock()->hWndSupport, nullptr);
 }
 
 } // namespace
