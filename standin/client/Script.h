@@ -25,6 +25,7 @@ struct TConduct {
 enum TAction {
     acInsideCall,
     acPutOff,
+    acAim,
     acSend,
     acWalk,
     acPostMessage,
@@ -69,6 +70,8 @@ public:
     TClientScript& Send(std::uint32_t nCode, TWireBytes block = {}, std::uint32_t nTimes = 1);
     /// A DAL read with DAL_FIRST, then with DAL_NEXT for as long as it succeeds. The ids fill slot 1 onward.
     TClientScript& Walk(std::uint32_t nCode, std::vector<std::int32_t> ids);
+    /// The requests that follow go to this window; for null, to the server window again.
+    TClientScript& AimAt(HWND hWnd) { return Add(acAim, 0, HandleToULong(hWnd)); }
     /// Waits for the reply to the last request: that of a bus request outside a download comes late.
     TClientScript& AwaitReply() { return Add(acAwaitReply); }
 

@@ -14,11 +14,12 @@ constexpr int MESSAGE_BOX_TEXT_ID = 0xFFFF;
 /// The window property that marks a box which has been read and is about to close.
 constexpr char SEEN[] = "standin::TBoxWatcher";
 
-bool IsNewAndOurs(HWND hWnd)
+bool IsNewAndOurs(HWND hWnd, DWORD idOther)
 {
     DWORD dwProcess = 0;
     GetWindowThreadProcessId(hWnd, &dwProcess);
-    return dwProcess == GetCurrentProcessId() && IsWindowVisible(hWnd) && !GetPropA(hWnd, SEEN);
+    return (dwProcess == GetCurrentProcessId() || dwProcess == idOther) && IsWindowVisible(hWnd) &&
+           !GetPropA(hWnd, SEEN);
 }
 
 bool IsDetailsButton(HWND hButton)
@@ -77,7 +78,7 @@ void TBoxWatcher::Watch()
 {
     while (!m_fStop) {
         for (const HWND hWnd : Controls(nullptr, WC_DIALOG)) {
-            if (IsNewAndOurs(hWnd))
+            if (IsNewAndOurs(hWnd, m_idOther))
                 Attend(hWnd);
         }
         Sleep(LOOK_INTERVAL_MS);

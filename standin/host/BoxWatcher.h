@@ -34,6 +34,9 @@ public:
     /// Replaces the hook, for the boxes to come.
     void SetHook(THook hook);
 
+    /// From now on the boxes of that process are read and closed too.
+    void WatchAlso(DWORD idProcess) { m_idOther = idProcess; }
+
     /// In the order of their appearance.
     std::vector<TBox> Boxes() const;
     std::vector<AnsiString> Messages() const;
@@ -49,6 +52,7 @@ private:
     mutable std::mutex m_Mutex;
     THook m_Hook;
     std::vector<TBox> m_Boxes;
+    std::atomic<DWORD> m_idOther = GetCurrentProcessId();
     std::atomic<bool> m_fStop = false;
     std::thread m_Thread;
 };

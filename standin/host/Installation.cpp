@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <span>
 
 namespace standin {
 namespace {
@@ -11,6 +12,29 @@ constexpr const char* SWITCHES_IN_USE[] = {
     "CdiOpenDll",           "CdiCreateDevice",          "CdiCopyDevice",   "CdiDeleteDevice", "CdiEditParameters",
     "CdiLinkObjToSubGroup", "CdiUnlinkObjFromSubGroup", "CdiExportDevice", "CdiImportDevice", "CdiDoDownload2",
     "CdiDoReconstruct"};
+
+constexpr const char* OTHER_SWITCHES[] = {"CdiCloseDll",
+                                          "CdiEditObject",
+                                          "CdiEditDevice",
+                                          "CdiCheckDevice",
+                                          "CdiCheckTableSizes",
+                                          "CdiDoDownload",
+                                          "CdiDoUnload",
+                                          "CdiDoReset",
+                                          "CdiShowDeviceInfo",
+                                          "CdiShowDeviceMemory",
+                                          "CdiSwitchLED",
+                                          "CdiDoPrint",
+                                          "CdiImportDeviceWorkArround",
+                                          "CdiExportDeviceWorkArround"};
+
+void SwitchOn(const TInstallation& installation, std::span<const char* const> switches)
+{
+    for (const char* szSwitch : switches) {
+        installation.Set("Switches", szSwitch, "1");
+        installation.SetForClient("Switches", szSwitch, "1");
+    }
+}
 
 AnsiString UniqueName()
 {
@@ -74,10 +98,12 @@ void TInstallation::InstallClient(const AnsiString& programKey, const AnsiString
     // costs nothing while the client comes and which a loaded machine may need.
     WriteWholeFile(ClientLibraryIni(), "[ServerBlock]\r\nClientExe=bin\\client.exe\r\nTimeOutSucheClient=50\r\n");
 
-    for (const char* szSwitch : SWITCHES_IN_USE) {
-        Set("Switches", szSwitch, "1");
-        SetForClient("Switches", szSwitch, "1");
-    }
+    SwitchOn(*this, SWITCHES_IN_USE);
+}
+
+void TInstallation::SwitchAllOn() const
+{
+    SwitchOn(*this, OTHER_SWITCHES);
 }
 
 void TInstallation::SetForClient(const char* szSection, const char* szKey, const char* szValue) const

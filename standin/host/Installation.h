@@ -26,6 +26,9 @@ public:
     /// begins with the maker's number. Whichever program is put at `ClientExe()` is the client.
     void InstallClient(const AnsiString& programKey, const AnsiString& cdiLibrary);
 
+    /// Also the switches that `InstallClient` leaves off: the work-arounds and the calls that the host never makes.
+    void SwitchAllOn() const;
+
     /// The base name of the client library: the client's start parameter, and the end of its find message.
     static constexpr char CLIENT_LIBRARY[] = "client";
 

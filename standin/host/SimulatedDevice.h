@@ -11,6 +11,11 @@ namespace standin {
 /// The memory of a device on the bus. A byte that was never written is 0.
 class TSimulatedDevice {
 public:
+    using TBytes = std::map<std::pair<TAddressSpace, DWORD>, BYTE>;
+
+    /// Every byte that was ever written, by its place.
+    const TBytes& Written() const { return m_Bytes; }
+
     std::vector<BYTE> Read(TAddressSpace eSpace, DWORD dwStart, DWORD dwLength) const;
 
     void Write(TAddressSpace eSpace, DWORD dwStart, const std::vector<BYTE>& data);
@@ -19,7 +24,7 @@ public:
     void Write(TAddressSpace eSpace, DWORD dwStart, std::span<const BYTE> data, std::span<const BYTE> flags);
 
 private:
-    std::map<std::pair<TAddressSpace, DWORD>, BYTE> m_Bytes;
+    TBytes m_Bytes;
 };
 
 } // namespace standin

@@ -2,6 +2,7 @@
 
 #include "platform/classlib/Exception.h"
 #include "platform/host/DeviceParameterDialog.h"
+#include "standin/host/DownloadEngine.h"
 
 namespace standin {
 namespace {
@@ -31,6 +32,12 @@ HRESULT TRig::EditParameters(TDevice& device)
     IUnknown* pDevice = device.Unknown();
     const HRESULT hr = spDialog->SetObjects(1, &pDevice);
     return FAILED(hr) ? hr : spDialog->ShowModal(mainWindow.Handle());
+}
+
+HRESULT TRig::RunDownload(TDevice& device)
+{
+    TDownloadEngine engine(host, device);
+    return engine.Download(Create<IUnknown>("tavoZed3.tavoHawk").Get());
 }
 
 void TRig::RequireCreated(HRESULT hr, const char* szProgId)

@@ -55,6 +55,9 @@ public:
     /// Opens the parameter dialog as the host does, over its main window, and gives the dialog's result.
     HRESULT EditParameters(TDevice& device);
 
+    /// Lets a new driver download to the device, and gives its last result: S_FALSE when all went well.
+    HRESULT RunDownload(TDevice& device);
+
 private:
     static void RequireCreated(HRESULT hr, const char* szProgId);
 

@@ -30,6 +30,7 @@ private:
         std::vector<TStep> Steps;
         bool fPending = false; ///< its steps have not begun yet
         bool fOver = false;
+        HWND hWndAim = nullptr; ///< gets the requests in place of the server window
         std::map<UINT, LRESULT> Answers;
         std::map<UINT, std::vector<TStep>> PutOff;
     };

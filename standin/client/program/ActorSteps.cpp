@@ -21,6 +21,7 @@ void TActor::TakeSteps()
 void TActor::Take(const TStep& step)
 {
     switch (step.eAction) {
+    case acAim: m_Call.hWndAim = static_cast<HWND>(ULongToHandle(step.nValue)); break;
     case acSend:
         for (std::uint32_t i = 0; i < step.nValue && !IsCallOver(); ++i)
             Request(step.nCode, step.Bytes);
@@ -48,7 +49,8 @@ void TActor::Request(std::uint32_t nCode, const TWireBytes& block)
 {
     m_ReplyWord.reset();
     COPYDATASTRUCT request = {nCode, block.size(), const_cast<std::uint8_t*>(block.data())};
-    SendMessageA(m_hWndServer, WM_COPYDATA, Self(), reinterpret_cast<LPARAM>(&request));
+    const HWND hWndTarget = m_Call.hWndAim ? m_Call.hWndAim : m_hWndServer;
+    SendMessageA(hWndTarget, WM_COPYDATA, Self(), reinterpret_cast<LPARAM>(&request));
     if (m_Measurement)
         ++m_Measurement->nRequests;
     else
