@@ -22,6 +22,9 @@ public:
     /// False, with the thread's last error set, when the message could not be posted.
     virtual bool PostToServer(UINT uMsg, WPARAM wParam, LPARAM lParam) = 0;
 
+    /// The call has its result, or its window was closed by hand; it closes once all handlers have returned.
+    virtual bool HasCallEnded() const = 0;
+
     /// Ask before formatting a text that only the trace list would get.
     virtual bool IsMemoOn() const = 0;
 

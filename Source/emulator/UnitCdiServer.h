@@ -25,6 +25,7 @@ public:
     LRESULT SendCopyData() override;
     void PostToClient(UINT uMsg, WPARAM wParam, LPARAM lParam) override;
     bool PostToServer(UINT uMsg, WPARAM wParam, LPARAM lParam) override;
+    bool HasCallEnded() const override { return ModalResult() != 0 || m_ServerBlock.nModalResult != 0; }
     bool IsMemoOn() const override { return m_fMemoOn; }
     void MemoAdd(const AnsiString& text) override;
 

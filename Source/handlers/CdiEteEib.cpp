@@ -79,7 +79,7 @@ bool TCdiEteEib::WaitForTurn() const
         PauseBetweenLooks();
         if (IsTerminated())
             break;
-        if (ServerBlock().nModalResult != 0)
+        if (Link().HasCallEnded())
             return false;
     }
     return true;

@@ -68,6 +68,7 @@ public:
     LRESULT SendCopyData() override;
     void PostToClient(UINT uMsg, WPARAM wParam, LPARAM lParam) override;
     bool PostToServer(UINT uMsg, WPARAM wParam, LPARAM lParam) override;
+    bool HasCallEnded() const override { return m_ServerBlock.nModalResult != 0; }
     bool IsMemoOn() const override { return true; }
     void MemoAdd(const AnsiString& text) override;
 
