@@ -20,13 +20,17 @@ TEST(LanguageTexts, AreGermanAtFirstAndForLanguage1031Only)
     }
 }
 
-TEST(BusyDialog, ShowsItsWholeTextInTheLanguageOfTheMoment)
+TEST(BusyDialog, ShowsItsAnimationAndItsWholeTextInTheLanguageOfTheMoment)
 {
     LoadLanguageTexts(1033);
     TDlgBusy dialog;
     dialog.Show();
 
-    const HWND hLabel = Controls(dialog.Handle(), "Static").at(0);
+    const HWND hImage = Controls(dialog.Handle(), "Static").at(0);
+    for (const char* szFrame : {"BUSY0", "BUSY1", "BUSY2", "BUSY0"})
+        EXPECT_TRUE(PumpUntil([&] { return PictureOf(hImage) == szFrame; })) << szFrame;
+
+    const HWND hLabel = Controls(dialog.Handle(), "Static").at(1);
     EXPECT_TRUE(IsWindowVisible(hLabel));
     EXPECT_EQ(WindowText(hLabel),
               "The device will be inserted and configured.\n\nThis process might take some time. Please wait.");

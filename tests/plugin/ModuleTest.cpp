@@ -89,9 +89,9 @@ TEST(Product, LoadsAndUnloadsWithNothingButWindows)
 {
     const HMODULE hModule = LoadLibraryA(PRODUCT_DLL);
     ASSERT_NE(hModule, nullptr);
-    EXPECT_THAT(ImportsOf(hModule), testing::IsSubsetOf({"advapi32.dll", "comctl32.dll", "gdi32.dll", "kernel32.dll",
-                                                         "msvcrt.dll", "ole32.dll", "oleaut32.dll", "shell32.dll",
-                                                         "shlwapi.dll", "user32.dll", "version.dll"}));
+    EXPECT_THAT(ImportsOf(hModule),
+                testing::IsSubsetOf({"advapi32.dll", "gdi32.dll", "kernel32.dll", "msvcrt.dll", "ole32.dll",
+                                     "oleaut32.dll", "shell32.dll", "shlwapi.dll", "user32.dll", "version.dll"}));
     for (const char* szExport : {"DllCanUnloadNow", "DllGetClassObject", "DllRegisterServer", "DllUnregisterServer",
                                  "MorvEnumWindowsProc", "ShowZed3EnumWindowsProc"})
         EXPECT_NE(GetProcAddress(hModule, szExport), nullptr) << szExport;

@@ -4,19 +4,6 @@
 
 #include <commctrl.h>
 
-namespace {
-
-constexpr WORD FILE_COPY_ANIMATION = 161;
-
-const char* AnimationClass()
-{
-    const INITCOMMONCONTROLSEX classes{sizeof classes, ICC_ANIMATE_CLASS};
-    InitCommonControlsEx(&classes);
-    return ANIMATE_CLASSA;
-}
-
-} // namespace
-
 TControl::TControl(TForm& form, const char* szClass, DWORD dwStyle, const TBounds& bounds, const AnsiString& caption,
                    DWORD dwExStyle)
     : TComponent(form),
@@ -176,11 +163,4 @@ void TImage::SetPicture(const char* szName)
     TIconHandle picture = LoadPicture(szName, bounds.Width, bounds.Height);
     Perform(STM_SETICON, reinterpret_cast<WPARAM>(picture.get()));
     m_Picture = std::move(picture);
-}
-
-TAnimate::TAnimate(TForm& form, const TBounds& bounds, WORD wStopFrame)
-    : TControl(form, AnimationClass(), ACS_CENTER | ACS_TRANSPARENT | ACS_TIMER, bounds)
-{
-    Perform(ACM_OPENA, reinterpret_cast<WPARAM>(GetModuleHandleA("shell32.dll")), FILE_COPY_ANIMATION);
-    Perform(ACM_PLAY, static_cast<WPARAM>(-1), MAKELPARAM(0, wStopFrame));
 }

@@ -112,9 +112,3 @@ public:
 private:
     TIconHandle m_Picture;
 };
-
-/// Plays the system's file-copy animation over and over, up to a frame.
-class TAnimate : public TControl {
-public:
-    TAnimate(TForm& form, const TBounds& bounds, WORD wStopFrame);
-};
