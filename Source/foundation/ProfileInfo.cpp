@@ -8,6 +8,8 @@
 #include <cstdio>
 #include <iterator>
 
+namespace {
+
 AnsiString ModuleIniFileName()
 {
     const AnsiString commonFiles =
@@ -15,6 +17,8 @@ AnsiString ModuleIniFileName()
                                          "CommonFilesDir", "CommonFilesDir_NOT_FOUND");
     return commonFiles + R"(\MORV Dodadu\EIB\dazU\tavoZed3.ini)";
 }
+
+} // namespace
 
 TProfileInfo::TProfileInfo(const AnsiString& fileName) : m_FileName(fileName.empty() ? ModuleIniFileName() : fileName)
 {

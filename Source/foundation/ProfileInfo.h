@@ -2,9 +2,6 @@
 
 #include "platform/classlib/Strings.h"
 
-/// The module's own ini file, below the common-files folder.
-AnsiString ModuleIniFileName();
-
 /// One ini file. Nothing is cached; a value that is missing or does not scan reads as the default.
 class TProfileInfo {
 public:

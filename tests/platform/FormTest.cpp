@@ -116,17 +116,17 @@ TEST(Form, ModalFormEnablesAgainExactlyWhatItDisabled)
     EnableWindow(disabled.Handle(), FALSE);
     other.Show();
 
-    const TBoxWatcher watcher([&](const TBox&, HWND) { EXPECT_FALSE(modal.Enabled()); });
+    const TBoxWatcher watcher([&](const TBox&, HWND) { EXPECT_FALSE(IsWindowEnabled(modal.Handle())); });
     other.Post([&] {
         ShowMessage("nested");
-        EXPECT_TRUE(modal.Enabled());
-        EXPECT_FALSE(other.Enabled());
+        EXPECT_TRUE(IsWindowEnabled(modal.Handle()));
+        EXPECT_FALSE(IsWindowEnabled(other.Handle()));
         modal.Close();
     });
     modal.ShowModal();
 
-    EXPECT_TRUE(other.Enabled());
-    EXPECT_FALSE(disabled.Enabled());
+    EXPECT_TRUE(IsWindowEnabled(other.Handle()));
+    EXPECT_FALSE(IsWindowEnabled(disabled.Handle()));
     EXPECT_EQ(GetActiveWindow(), other.Handle());
 }
 
@@ -160,6 +160,17 @@ TEST(Form, OutlivesTheBoxThatWasActiveWhenItWasShown)
         box.ShowModal();
     }
     EXPECT_TRUE(IsWindowVisible(form.Handle()));
+}
+
+TEST(Form, TakesItsWindowAlongAlsoWhenTheHostHasSubclassedIt)
+{
+    HWND hWnd = nullptr;
+    {
+        const TForm form({});
+        hWnd = form.Handle();
+        SetWindowLongPtrA(hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(DefDlgProcA));
+    }
+    EXPECT_FALSE(IsWindow(hWnd));
 }
 
 TEST(Form, IsCentredOnTheActiveWindowOrElseOnTheScreen)

@@ -16,8 +16,7 @@ void Deliver(MSG& message)
 
 AnsiString ProgramName()
 {
-    const AnsiString path = ModuleFileName(nullptr);
-    const AnsiString name = path.substr(path.rfind('\\') + 1);
+    const AnsiString name = ExtractFileName(ModuleFileName(nullptr));
     return name.substr(0, name.rfind('.'));
 }
 

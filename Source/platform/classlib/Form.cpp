@@ -58,10 +58,11 @@ TForm::TForm(const TFormStyle& style)
     SetWindowLongPtrA(m_hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(WindowProc));
 }
 
-// The window may have gone with its owner or its thread, and its handle may be another's by now.
+// The window may have gone with its owner or its thread, and its handle may be another's by now. Its procedure does
+// not tell: the host may have put one of its own in front.
 TForm::~TForm()
 {
-    if (FromHandle(m_hWnd) != this)
+    if (GetWindowLongPtrA(m_hWnd, GWLP_USERDATA) != reinterpret_cast<LONG_PTR>(this))
         return;
     SetWindowLongPtrA(m_hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(DefDlgProcA));
     DestroyWindow(m_hWnd);
@@ -144,14 +145,8 @@ bool TForm::HandleDialogKey(MSG& message)
     if (message.message < WM_KEYFIRST || message.message > WM_KEYLAST)
         return false;
     const HWND hWndRoot = GetAncestor(message.hwnd, GA_ROOT);
-    return FromHandle(hWndRoot) && IsDialogMessageA(hWndRoot, &message);
-}
-
-TForm* TForm::FromHandle(HWND hWnd)
-{
-    if (GetWindowLongPtrA(hWnd, GWLP_WNDPROC) != reinterpret_cast<LONG_PTR>(WindowProc))
-        return nullptr;
-    return reinterpret_cast<TForm*>(GetWindowLongPtrA(hWnd, GWLP_USERDATA));
+    const bool fForm = GetWindowLongPtrA(hWndRoot, GWLP_WNDPROC) == reinterpret_cast<LONG_PTR>(WindowProc);
+    return fForm && IsDialogMessageA(hWndRoot, &message);
 }
 
 LRESULT CALLBACK TForm::WindowProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam) noexcept

@@ -86,7 +86,6 @@ private:
     friend class TComponent;
 
     static LRESULT CALLBACK WindowProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam) noexcept;
-    static TForm* FromHandle(HWND hWnd);
 
     void Place();
     std::optional<int> RunModal();

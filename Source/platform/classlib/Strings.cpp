@@ -1,6 +1,7 @@
 #include "platform/classlib/Strings.h"
 
 #include <algorithm>
+#include <cstdarg>
 #include <cstdio>
 #include <windows.h>
 
@@ -8,18 +9,11 @@ AnsiString Format(const char* szFormat, ...)
 {
     va_list args;
     va_start(args, szFormat);
-    AnsiString text = FormatV(szFormat, args);
-    va_end(args);
-    return text;
-}
-
-AnsiString FormatV(const char* szFormat, va_list args)
-{
-    va_list again;
-    va_copy(again, args);
     AnsiString text(std::max(std::vsnprintf(nullptr, 0, szFormat, args), 0), '\0');
-    std::vsnprintf(text.data(), text.size() + 1, szFormat, again);
-    va_end(again);
+    va_end(args);
+    va_start(args, szFormat);
+    std::vsnprintf(text.data(), text.size() + 1, szFormat, args);
+    va_end(args);
     return text;
 }
 

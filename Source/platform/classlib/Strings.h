@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdarg>
 #include <string>
 #include <string_view>
 
@@ -8,7 +7,6 @@ using AnsiString = std::string;
 using WideString = std::wstring;
 
 [[gnu::format(gnu_printf, 1, 2)]] AnsiString Format(const char* szFormat, ...);
-[[gnu::format(gnu_printf, 1, 0)]] AnsiString FormatV(const char* szFormat, va_list args);
 
 /// Both convert through the system's ANSI code page.
 AnsiString ToAnsi(std::wstring_view text);

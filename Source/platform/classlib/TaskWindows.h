@@ -11,7 +11,7 @@ HWND ActiveTaskWindow();
 /// already, and so nests.
 class TDisabledTaskWindows {
 public:
-    explicit TDisabledTaskWindows(HWND hWndExcept = nullptr);
+    explicit TDisabledTaskWindows(HWND hWndExcept);
     TDisabledTaskWindows(const TDisabledTaskWindows&) = delete;
     TDisabledTaskWindows& operator=(const TDisabledTaskWindows&) = delete;
     ~TDisabledTaskWindows();

@@ -10,7 +10,6 @@ public:
     TTimer(TForm& form, UINT nMilliseconds, std::function<void()> onTimer);
     ~TTimer() override;
 
-    bool Enabled() const { return m_fEnabled; }
     /// A timer that runs already keeps its beat.
     void SetEnabled(bool fEnabled);
 

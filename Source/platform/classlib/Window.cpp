@@ -24,8 +24,3 @@ bool TWindow::Visible() const
 {
     return GetWindowLongA(m_hWnd, GWL_STYLE) & WS_VISIBLE;
 }
-
-bool TWindow::Enabled() const
-{
-    return IsWindowEnabled(m_hWnd);
-}

@@ -24,7 +24,6 @@ public:
 
     /// The window's own state, whatever that of its parent.
     bool Visible() const;
-    bool Enabled() const;
 
 protected:
     /// Throws when `hWnd` is null: the system has refused the window.
