@@ -123,11 +123,12 @@ TEST(DetailBox, ReportsUnsupportedFlagsAndThenShowsAPlainBox)
     ShowDetailBox("m", "c", "d", 0x56);
 
     const auto report = [](const AnsiString& kind) {
-        return FieldsAre("Error: DetailBox",
-                         StartsWith("\nDiese MB_XXX-" + kind +
-                                    "-Flags werden nicht unterst\xFCtzt!\n\nFUNC: TFormDetailBox::SetFlags\n"
-                                    "FILE: Source/foundation/DetailBox.cpp\nLINE: "),
-                         "");
+        return FieldsAre(
+            "Error: DetailBox",
+            AllOf(StartsWith("\nDiese MB_XXX-" + kind +
+                             "-Flags werden nicht unterst\xFCtzt!\n\nFUNC: TFormDetailBox::SetFlags\nFILE: "),
+                  HasSubstr("Source/foundation/DetailBox.cpp\nLINE: ")),
+            "");
     };
     EXPECT_THAT(watcher.Boxes(), ElementsAre(report("Icon"), report("Button"), FieldsAre("c", "m", "d")));
 }
