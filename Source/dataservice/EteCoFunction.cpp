@@ -70,6 +70,10 @@ HRESULT TEteCoFunction::CoLinkObjectToSubGroup(std::int32_t& lSubGroupToObjectId
 HRESULT TEteCoFunction::CoUnlinkObjectFromSubGroup(LONG lObjectId, LONG lSubGroupId)
 {
     TRACE_ENTRY();
+    // Short of both ids the lookup would go by the link's id of -1, and find any link whose id the host cannot give.
+    if (lObjectId <= 0 || lSubGroupId <= 0)
+        return Tracer().Check(S_FALSE, "GetAssociation");
+
     CComPtr<IAssociation> spAssociation;
     RETURN_UNLESS_OK(GetAssociation, spAssociation, -1, lSubGroupId, lObjectId, DAL_ONE);
 

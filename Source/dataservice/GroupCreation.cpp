@@ -20,6 +20,12 @@ constexpr tagLevelTexts MIDDLE_GROUP{ltNewMiddleGroup, "GetMiddleGroup", "spMidd
 constexpr tagLevelTexts SUB_GROUP{ltNewGroupAddress, "GetSubGroup", "spSubGroupTmp->get_Address",
                                   "_spMiddleGroup->get_GroupAddresses", "spSubGroupCollection->Add"};
 
+/// Any type counts by its low 16 bits, but a group that has no address is not the one with address 0.
+bool IsAddress(const VARIANT& address, SHORT snAddress)
+{
+    return address.vt != VT_NULL && address.vt != VT_EMPTY && address.iVal == snAddress;
+}
+
 /// Finds or adds the group of one level. Any success code of the host will do; the results are S_OK or a failure.
 template <class TGroup>
 class TLevelMaker {
@@ -41,7 +47,7 @@ public:
 
             CComVariant address;
             PASS_UNLESS_OK(Check(spGroup->get_Address(&address), m_Texts.szAddress));
-            if (address.iVal == m_Level.snAddress)
+            if (IsAddress(address, m_Level.snAddress))
                 spFound = spGroup;
         }
     }

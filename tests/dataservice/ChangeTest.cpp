@@ -128,6 +128,15 @@ TEST_F(Change, LinkAndUnlinkAreSeenByTheFollowingReads)
     EXPECT_EQ(read.Link(host.association.Id()), S_FALSE);
 }
 
+TEST_F(Change, UnlinkWithoutBothIdsDeletesNothing)
+{
+    host.calls.Fail("GetLegacyId", E_FAIL, &host.association);
+
+    EXPECT_EQ(facade.CoUnlinkObjectFromSubGroup(host.device.objects[1].Id(), 0, false), S_FALSE);
+    EXPECT_EQ(facade.CoUnlinkObjectFromSubGroup(-1, host.freeGroupAddress.Id(), false), S_FALSE);
+    EXPECT_EQ(host.calls.Count("Delete"), 0u);
+}
+
 TEST_F(Change, LinkSetsTheSendFlagUnlessItIsLeftToTheHost)
 {
     // The host lets the first link of an object send, and no later one.
@@ -174,6 +183,16 @@ TEST_F(Change, CreationAddsOnlyTheLevelsThatAreMissing)
     EXPECT_EQ(laterTwin.middleGroups[0].groupAddresses[0].Id(), lNewId);
     EXPECT_EQ(laterTwin.middleGroups[0].groupAddresses[0].name, L"Neue Untergruppe");
     EXPECT_EQ(host.calls.Count("IMainGroups::Add"), 0u);
+}
+
+TEST_F(Change, GroupWithoutAnAddressIsNotTakenForAddressZero)
+{
+    host.groupAddress.address = standin::VariantOf(VT_NULL);
+    host.freeGroupAddress.address = standin::VariantOf(VT_EMPTY);
+
+    EXPECT_EQ(Create(1, 1, 0), S_OK);
+    ASSERT_EQ(host.middleGroup.groupAddresses.size(), 3u);
+    EXPECT_EQ(host.middleGroup.groupAddresses[2].Id(), lNewId);
 }
 
 TEST_F(Change, MainGroupsAreFetchedAgainOnlyAfterOneWasAdded)
