@@ -3,6 +3,7 @@
 
 #include "bench/BareServer.h"
 #include "platform/classlib/Exception.h"
+#include "protocol/DalRecords.h"
 #include "protocol/EtsFunktion.h"
 #include "protocol/Results.h"
 #include "standin/rig/Console.h"
@@ -19,6 +20,11 @@ double Median(std::vector<double> values)
 {
     std::ranges::sort(values);
     return (values.at((values.size() - 1) / 2) + values.at(values.size() / 2)) / 2;
+}
+
+double MedianAfterFirst(const std::vector<double>& values)
+{
+    return Median({values.begin() + 1, values.end()});
 }
 
 /// A figure is worthless unless the work behind it was done.
@@ -48,6 +54,16 @@ std::vector<double> TimesPerRequest(const TRig& rig)
     return times;
 }
 
+/// Each stretch with the module against the stretch with the bare server that follows it.
+std::vector<double> RatiosOfTurns(const TRig& rig)
+{
+    const std::vector<double> times = TimesPerRequest(rig);
+    std::vector<double> ratios;
+    for (std::size_t n = 0; n < times.size(); n += 2)
+        ratios.push_back(times[n] / times.at(n + 1));
+    return ratios;
+}
+
 /// One client, within one call, reads an object of its device from the module and from a bare server by turns.
 double Request(TRig& rig)
 {
@@ -63,40 +79,42 @@ double Request(TRig& rig)
 
     TClientScript script;
     for (std::uint32_t nRound = 0; nRound <= ROUNDS; ++nRound) {
-        for (const HWND hWnd : {bare.Handle(), HWND{}})
+        for (const HWND hWnd : {HWND{}, bare.Handle()})
             script.AimAt(hWnd).BeginMeasuring().Send(CODE, read, READS).EndMeasuring();
     }
     Edit(rig, device, script);
-
-    const std::vector<double> times = TimesPerRequest(rig);
-    std::vector<double> ratios;
-    for (std::uint32_t nRound = 1; nRound <= ROUNDS; ++nRound)
-        ratios.push_back(times.at(2 * nRound + 1) / times.at(2 * nRound));
-    return Median(ratios);
+    return MedianAfterFirst(RatiosOfTurns(rig));
 }
 
 /// A project with so many group addresses, and the walk through all of them.
+///
+/// Two walks cannot take turns, since each needs a call of its own. So the client turns to a bare server after every
+/// middle group, and a walk's time is told in bare requests of the same moments.
 class TWalk {
 public:
     TWalk(TRig& rig, std::uint32_t nAddresses) : m_Rig(rig), m_Project(rig.host.AddProject())
     {
-        m_Script.BeginMeasuring();
-        for (std::uint32_t nGroup = 0; nGroup < nAddresses / ADDRESSES_PER_GROUP; ++nGroup)
-            m_Script.Walk(FKT_DalGetSubGroupData, {0, AddFullGroup(nGroup).Id()});
-        m_Script.EndMeasuring();
-        m_nRequests = nAddresses + nAddresses / ADDRESSES_PER_GROUP;
+        for (std::uint32_t nGroup = 0; nGroup < nAddresses / ADDRESSES_PER_GROUP; ++nGroup) {
+            const LONG lGroupId = AddFullGroup(nGroup).Id();
+            m_Script.AimAt(nullptr).BeginMeasuring().Walk(CODE, {0, lGroupId}).EndMeasuring();
+            m_Script.AimAt(m_Bare.Handle()).BeginMeasuring().Send(CODE, RequestBlock({}), BARE_READS).EndMeasuring();
+        }
     }
 
-    /// In a call of its own, so the time includes the module's first reading of the project.
-    double TimePerRecord() const
+    /// The first middle group counts in full, since it bears the module's reading of the project.
+    double CostPerRecord() const
     {
         Edit(m_Rig, m_Device, m_Script);
-        Require(m_Rig.client.Measurements().at(0).nRequests == m_nRequests, "the walk was not complete");
-        return TimesPerRequest(m_Rig).at(0);
+        const std::vector<TMeasurement> stretches = m_Rig.client.Measurements();
+        for (std::size_t n = 0; n < stretches.size(); n += 2)
+            Require(stretches[n].nRequests == ADDRESSES_PER_GROUP + 1, "the walk was not complete");
+        const std::vector<double> costs = RatiosOfTurns(m_Rig);
+        return (costs.at(0) + (costs.size() - 1) * MedianAfterFirst(costs)) / costs.size();
     }
 
 private:
-    static constexpr SHORT ADDRESSES_PER_GROUP = 250, GROUPS_PER_MAIN_GROUP = 8;
+    static constexpr TEnumEtsFunktion CODE = FKT_DalGetSubGroupData;
+    static constexpr SHORT ADDRESSES_PER_GROUP = 250, GROUPS_PER_MAIN_GROUP = 8, BARE_READS = 125;
 
     TMiddleGroup& AddFullGroup(std::uint32_t nGroup)
     {
@@ -111,24 +129,20 @@ private:
     TRig& m_Rig;
     TProject& m_Project;
     TDevice& m_Device = m_Project.AddDevice(m_Rig.host.program, m_Project.AddArea(1).AddLine(1), 0x1101);
+    const bench::TBareServer m_Bare{sizeof(TDalResult) + sizeof(tagDalSubGroup)};
     TClientScript m_Script;
-    std::uint32_t m_nRequests = 0;
 };
 
-/// Each long walk is set against the short ones before and after it.
+/// The long walk lies in the middle of the short ones.
 double Scale(TRig& rig)
 {
-    constexpr int ROUNDS = 3;
     const TWalk shortWalk(rig, 3'000), longWalk(rig, 30'000);
-    shortWalk.TimePerRecord();
+    shortWalk.CostPerRecord();
 
-    std::vector<double> ratios;
-    for (double dBefore = shortWalk.TimePerRecord(); ratios.size() < ROUNDS;) {
-        const double dLong = longWalk.TimePerRecord();
-        const double dAfter = shortWalk.TimePerRecord();
-        ratios.push_back(2 * dLong / (std::exchange(dBefore, dAfter) + dAfter));
-    }
-    return Median(ratios);
+    std::vector<double> shortCosts = {shortWalk.CostPerRecord(), shortWalk.CostPerRecord()};
+    const double dLongCost = longWalk.CostPerRecord();
+    shortCosts.insert(shortCosts.end(), {shortWalk.CostPerRecord(), shortWalk.CostPerRecord()});
+    return dLongCost / Median(shortCosts);
 }
 
 /// From the making of the dialog object to its release, as the host sees it.
@@ -161,9 +175,7 @@ double Pass(TRig& rig)
     rig.client.Play(script.Return(1));
     Require(rig.RunDownload(rig.host.device) == S_FALSE, "the download did not succeed");
     Require(rig.host.device.memory.Read(AS_STANDARD_MEMORY, 0x0100, data.size()) == data, "nothing was written");
-
-    const std::vector<double> times = TimesPerRequest(rig);
-    return Median({times.begin() + 1, times.end()}) / POLLS;
+    return MedianAfterFirst(TimesPerRequest(rig)) / POLLS;
 }
 
 constexpr std::pair<const char*, double (*)(TRig&)> FIGURES[] = {
