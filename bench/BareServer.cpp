@@ -25,7 +25,8 @@ LRESULT CALLBACK WindowProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam)
 void Serve(standin::TWireBytes reply, std::promise<HWND> opened)
 {
     g_pReply = &reply;
-    const HWND hWnd = CreateWindowA("STATIC", "", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, nullptr, nullptr);
+    // On the desktop like the server window: Wine makes each wait of a thread with such a window dearer, by about 5 %.
+    const HWND hWnd = CreateWindowA("STATIC", "", 0, 0, 0, 0, 0, nullptr, nullptr, nullptr, nullptr);
     SetWindowLongPtrA(hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(WindowProc));
     opened.set_value(hWnd);
     for (MSG message; GetMessageA(&message, nullptr, 0, 0) > 0;)
