@@ -37,10 +37,19 @@ const auto& ObjectMap()
 
 } // namespace
 
-extern "C" BOOL WINAPI DllMain(HINSTANCE hInstance, DWORD dwReason, void*)
+// NOLINTBEGIN(bugprone-reserved-identifier)
+namespace __gnu_cxx {
+/// Frees the C++ library's reserve for exceptions, which each load of the module would otherwise leave in the host.
+void __freeres() noexcept;
+} // namespace __gnu_cxx
+// NOLINTEND(bugprone-reserved-identifier)
+
+extern "C" BOOL WINAPI DllMain(HINSTANCE hInstance, DWORD dwReason, void* pProcessEnds)
 {
     if (dwReason == DLL_PROCESS_ATTACH)
         DisableThreadLibraryCalls(hInstance);
+    else if (dwReason == DLL_PROCESS_DETACH && !pProcessEnds)
+        __gnu_cxx::__freeres();
     return TRUE;
 }
 
