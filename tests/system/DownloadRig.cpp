@@ -1,47 +1,13 @@
 #include "tests/system/DownloadRig.h"
 
+#include "tests/support/Footprint.h"
 #include "tests/support/Windows.h"
 
 #include <gtest/gtest.h>
-#include <tlhelp32.h>
 
 using namespace standin;
 
 namespace {
-
-std::vector<DWORD> ThreadsOfThisProcess()
-{
-    const TOwnedHandle snapshot(CreateToolhelp32Snapshot(TH32CS_SNAPTHREAD, 0));
-    std::vector<DWORD> threads;
-    THREADENTRY32 entry{};
-    entry.dwSize = sizeof entry;
-    for (BOOL fFound = Thread32First(snapshot.get(), &entry); fFound; fFound = Thread32Next(snapshot.get(), &entry)) {
-        if (entry.th32OwnerProcessID == GetCurrentProcessId())
-            threads.push_back(entry.th32ThreadID);
-    }
-    return threads;
-}
-
-/// With the thread that GoogleTest starts at a test's first trace, and keeps.
-std::size_t CountThreadsAtRest()
-{
-    SCOPED_TRACE("");
-    return ThreadsOfThisProcess().size();
-}
-
-/// Without the input-method window that the system gives a thread.
-std::size_t CountWindowsOfThisProcess()
-{
-    std::size_t nCount = 0;
-    for (HWND hWnd = nullptr; (hWnd = FindWindowExA(nullptr, hWnd, nullptr, nullptr));) {
-        DWORD idProcess = 0;
-        GetWindowThreadProcessId(hWnd, &idProcess);
-        char szClass[8] = "";
-        GetClassNameA(hWnd, szClass, sizeof szClass);
-        nCount += idProcess == GetCurrentProcessId() && szClass != std::string_view("IME");
-    }
-    return nCount;
-}
 
 void Erase(AnsiString& text, std::string_view part)
 {
@@ -52,7 +18,9 @@ void Erase(AnsiString& text, std::string_view part)
 } // namespace
 
 TDownloadRig::TDownloadRig(const char* szCdiLibrary)
-    : TRig({.CdiLibrary = szCdiLibrary}), m_nThreads(CountThreadsAtRest()), m_nWindows(CountWindowsOfThisProcess())
+    : TRig({.CdiLibrary = szCdiLibrary}),
+      m_nThreads(CountThreadsOfThisProcess()),
+      m_nWindows(CountWindowsOfThisProcess())
 {
 }
 
@@ -116,5 +84,5 @@ void TDownloadRig::ExpectNothingLeft()
     EXPECT_EQ(host.References(), 0);
     EXPECT_EQ(CountWindowsOfThisProcess(), m_nWindows);
     // The system lists a thread for a moment after its end.
-    EXPECT_TRUE(PumpUntil([&] { return ThreadsOfThisProcess().size() <= m_nThreads; }));
+    EXPECT_TRUE(PumpUntil([&] { return CountThreadsOfThisProcess() <= m_nThreads; }));
 }

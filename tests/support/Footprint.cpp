@@ -1,0 +1,49 @@
+#include "tests/support/Footprint.h"
+
+#include "standin/client/Events.h"
+
+#include <gtest/gtest.h>
+#include <span>
+#include <string_view>
+#include <tlhelp32.h>
+
+std::size_t HeapBytes()
+{
+    HANDLE heaps[64];
+    std::size_t nBytes = 0;
+    for (const HANDLE hHeap : std::span(heaps).first(GetProcessHeaps(std::size(heaps), heaps))) {
+        HeapLock(hHeap);
+        for (PROCESS_HEAP_ENTRY entry{}; HeapWalk(hHeap, &entry);)
+            nBytes += entry.wFlags & PROCESS_HEAP_ENTRY_BUSY ? entry.cbData : 0;
+        HeapUnlock(hHeap);
+    }
+    return nBytes;
+}
+
+std::size_t CountThreadsOfThisProcess()
+{
+    SCOPED_TRACE(""); // GoogleTest starts a thread at the first trace, and keeps it
+    const standin::TOwnedHandle snapshot(CreateToolhelp32Snapshot(TH32CS_SNAPTHREAD, 0));
+    std::size_t nCount = 0;
+    THREADENTRY32 entry{};
+    entry.dwSize = sizeof entry;
+    for (BOOL fFound = Thread32First(snapshot.get(), &entry); fFound; fFound = Thread32Next(snapshot.get(), &entry))
+        nCount += entry.th32OwnerProcessID == GetCurrentProcessId();
+    return nCount;
+}
+
+std::size_t CountWindowsOfThisProcess()
+{
+    std::size_t nCount = 0;
+    for (const HWND hWndParent : {HWND{}, HWND_MESSAGE}) {
+        for (HWND hWnd = nullptr; (hWnd = FindWindowExA(hWndParent, hWnd, nullptr, nullptr));) {
+            DWORD idProcess = 0;
+            GetWindowThreadProcessId(hWnd, &idProcess);
+            char szClass[8] = "";
+            GetClassNameA(hWnd, szClass, sizeof szClass);
+            const std::string_view name = szClass;
+            nCount += idProcess == GetCurrentProcessId() && name != "IME" && !name.starts_with("OleMain");
+        }
+    }
+    return nCount;
+}

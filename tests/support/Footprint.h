@@ -1,0 +1,13 @@
+#pragma once
+
+// What this process holds of the system, for finding out what a call has left behind.
+
+#include <cstddef>
+
+/// The bytes in use on all heaps, which the module shares with the test.
+std::size_t HeapBytes();
+
+std::size_t CountThreadsOfThisProcess();
+
+/// Top-level and message-only ones, without those that input method and COM give a thread.
+std::size_t CountWindowsOfThisProcess();
