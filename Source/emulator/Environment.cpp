@@ -16,6 +16,9 @@
 
 namespace {
 
+/// Stands for the work directory when the registry names none.
+constexpr char NO_WORK_DIR[] = "Error";
+
 /// The number with which the name of a CDI library begins.
 std::optional<std::uint16_t> ManufacturerOf(std::string_view libraryName)
 {
@@ -30,12 +33,13 @@ std::optional<std::uint16_t> ManufacturerOf(std::string_view libraryName)
 AnsiString ReadWorkDir()
 {
     return TMyRegistry(KEY_READ).ReadString(HKEY_LOCAL_MACHINE, R"(Software\Morv Davoduveru GmbH\ZED3QZExt)",
-                                            "tavoZed3WorkDir", "Error");
+                                            "tavoZed3WorkDir", NO_WORK_DIR);
 }
 
+/// Nothing counts below `NO_WORK_DIR`: that path is relative, so the host's current directory would choose the client.
 void RequireFile(const AnsiString& path)
 {
-    if (!FileExists(path))
+    if (path.starts_with(AnsiString(NO_WORK_DIR) + "\\") || !FileExists(path))
         throw Exception(LanguageText(ltFileNotFound) + ": " + path);
 }
 
@@ -152,7 +156,8 @@ void TCdiEmulator::TellGroupAddressLevels() const
 void TCdiEmulator::LocateClient()
 {
     tagServerBlock& block = m_ServerBlock;
-    block.LibraryDir = block.WorkDir + "\\" + std::to_string(block.ManufacturerId) + "\\library\\";
+    block.LibraryDir =
+        TDateiName::RemoveDotDirs(Format(R"(%s\%u\library\)", block.WorkDir.c_str(), block.ManufacturerId));
     block.ProfileCdiA = ProfileOfLibrary(block.LibraryDir + block.Cdi16aDllName + ".dll");
 
     const AnsiString clientDll = RequiredEntry(*block.ProfileCdiA, "Client", "ClientDll");

@@ -2,11 +2,14 @@
 #include "foundation/SprTavoZed3.h"
 #include "tests/emulator/EmulatorFixture.h"
 
+#include <filesystem>
+
 using namespace testing;
 
 namespace {
 
 constexpr char PROGRAM_KEY[] = "Man:76/App:4711/Ver:1";
+constexpr char WORK_DIR_KEY[] = R"(Software\Morv Davoduveru GmbH\ZED3QZExt)";
 
 class EmulatorEnvironment : public TEmulatorFixture {
 protected:
@@ -33,13 +36,14 @@ TEST_F(EmulatorEnvironment, LeadsFromTheDeviceToItsClient)
 {
     installation.SetForClient("ServerBlock", "TimeOutSucheClient", nullptr);
     installation.Set("tavoZed3", "fClientLostMessage", "1");
+    TRegistry::Create(HKEY_LOCAL_MACHINE, WORK_DIR_KEY).WriteString("tavoZed3WorkDir", installation.WorkDir() + "\\.");
     const HWND hWndChild =
         CreateWindowA("STATIC", "", WS_CHILD, 0, 0, 1, 1, mainWindow.Handle(), nullptr, nullptr, nullptr);
 
     auto emulator = Emulator(hWndChild);
 
     const tagServerBlock& block = *emulator.GetServerBlock();
-    EXPECT_EQ(block.WorkDir, installation.WorkDir());
+    EXPECT_EQ(block.WorkDir, installation.WorkDir() + "\\.");
     EXPECT_EQ(block.LibraryDir, installation.WorkDir() + "\\76\\library\\");
     EXPECT_EQ(block.Cdi16aDllName, "076_demo");
     EXPECT_EQ(block.Cdi16bDllName, "client");
@@ -107,8 +111,19 @@ TEST_F(EmulatorEnvironment, NamesTheFirstPartOfTheClientThatIsMissing)
     ExpectRefusal("no entry \"[Client] ClientDll\" in file \"" + cdiIni + "\"!");
     DeleteFileA(cdiIni.c_str());
     ExpectRefusal("File not found: " + cdiIni);
-    RegDeleteKeyA(HKEY_LOCAL_MACHINE, "Software\\Morv Davoduveru GmbH\\ZED3QZExt");
+}
+
+TEST_F(EmulatorEnvironment, TakesNoClientFromTheCurrentDirectory)
+{
+    RegDeleteKeyA(HKEY_LOCAL_MACHINE, WORK_DIR_KEY);
+    std::filesystem::copy(ToWide(installation.WorkDir()), ToWide(installation.Root() + "\\Error"),
+                          std::filesystem::copy_options::recursive);
+    const auto before = std::filesystem::current_path();
+    std::filesystem::current_path(ToWide(installation.Root()));
+
     ExpectRefusal("File not found: Error\\76\\library\\076_demo.ini");
+
+    std::filesystem::current_path(before);
 }
 
 TEST_F(EmulatorEnvironment, LooksForLibraryZeroWhenTheHostHidesTheProgram)
