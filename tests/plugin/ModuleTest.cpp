@@ -128,6 +128,19 @@ TEST(Product, IsRegisteredAndUnregisteredByRegsvr32WithoutAnIniFile)
         EXPECT_EQ(TRegistry::Open(HKEY_CLASSES_ROOT, key, KEY_READ).Handle(), nullptr) << key;
 }
 
+TEST(Product, IsRegisteredUnderItsShortPathWhenThatHoldsABlank)
+{
+    const standin::TInstallation installation;
+    const AnsiString path = installation.Root() + R"(\Common\MORV Dodadu\tavoZed3.dll)";
+    ASSERT_TRUE(CopyFileA(PRODUCT_DLL, path.c_str(), FALSE));
+    const standin::TPlugin plugin(path);
+
+    const AnsiString server = ClassesValue("CLSID\\" + ClassesValue(DIALOG + "\\CLSID"s) + "\\InprocServer32");
+    EXPECT_THAT(server, testing::Not(testing::HasSubstr(" ")));
+    CComPtr<IDeviceParameterDialog> spDialog;
+    EXPECT_EQ(plugin.Create(DIALOG, spDialog), S_OK);
+}
+
 TEST(Product, DeclaresItsClassesInItsTypeLibrary)
 {
     CComPtr<ITypeLib> spLibrary;
