@@ -65,7 +65,10 @@ void TFormCdiServer::Funktionsbearbeitung()
 
 void TFormCdiServer::CallDelivered()
 {
-    MemoAnswer(m_pCourier->Answer());
+    const std::optional answer = m_pCourier->Answer();
+    if (!answer)
+        return GiveUp("The call could not be sent to the client.", true);
+    MemoAnswer(*answer);
     if (m_ServerBlock.eEtsFunktion == FKT_CdiDeleteDevice)
         FixResult(CDI_OK);
     DismissCourier();

@@ -50,8 +50,8 @@ void TCourier::Execute()
     m_hWndRecall = MakeRecallWindow();
     if (m_hWndRecall && !Terminated()) {
         COPYDATASTRUCT call = {m_nCode, m_Block.size(), m_Block.data()};
-        m_lAnswer = SendMessageA(m_hWndClient, WM_COPYDATA, reinterpret_cast<WPARAM>(m_hWndServer),
-                                 reinterpret_cast<LPARAM>(&call));
+        m_Answer = SendMessageA(m_hWndClient, WM_COPYDATA, reinterpret_cast<WPARAM>(m_hWndServer),
+                                reinterpret_cast<LPARAM>(&call));
     }
     DestroyWindow(m_hWndRecall.exchange(nullptr));
     m_fDone = true;

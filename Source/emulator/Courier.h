@@ -3,6 +3,7 @@
 #include "platform/classlib/Thread.h"
 
 #include <cstddef>
+#include <optional>
 #include <vector>
 
 /// Carries the call's WM_COPYDATA to the client on a thread of its own.
@@ -17,8 +18,8 @@ public:
     ~TCourier() override;
 
     bool IsDone() const { return m_fDone; }
-    /// Valid once it is done.
-    LRESULT Answer() const { return m_lAnswer; }
+    /// Valid once it is done. Nothing when the system refused the courier its window, so that nothing was sent.
+    std::optional<LRESULT> Answer() const { return m_Answer; }
 
 private:
     void Execute() override;
@@ -29,6 +30,6 @@ private:
     ULONG_PTR m_nCode;
     std::vector<std::byte> m_Block;
     std::atomic<HWND> m_hWndRecall = nullptr;
-    LRESULT m_lAnswer = 0;
+    std::optional<LRESULT> m_Answer;
     std::atomic<bool> m_fDone = false;
 };
