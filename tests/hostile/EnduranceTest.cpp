@@ -20,7 +20,7 @@ void ExpectNoGrowth(int nRounds, const std::function<void()>& round, std::size_t
     round();
     round();
     const std::size_t nWindows = CountWindowsOfThisProcess(), nThreads = CountThreadsOfThisProcess();
-    const std::size_t nHeapBytes = HeapBytes();
+    const std::size_t nFreeTlsIndexes = CountFreeTlsIndexes(), nHeapBytes = HeapBytes();
 
     std::size_t nLeastHeapBytes = SIZE_MAX;
     for (int n = 0; n < nRounds; ++n) {
@@ -30,6 +30,7 @@ void ExpectNoGrowth(int nRounds, const std::function<void()>& round, std::size_t
     }
     EXPECT_LE(nLeastHeapBytes, nHeapBytes);
     EXPECT_EQ(CountWindowsOfThisProcess(), nWindows);
+    EXPECT_EQ(CountFreeTlsIndexes(), nFreeTlsIndexes);
     // The system lists a thread for a moment after its end.
     EXPECT_TRUE(PumpUntil([&] { return CountThreadsOfThisProcess() <= nThreads; }));
 }

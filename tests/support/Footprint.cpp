@@ -6,6 +6,7 @@
 #include <span>
 #include <string_view>
 #include <tlhelp32.h>
+#include <vector>
 
 std::size_t HeapBytes()
 {
@@ -30,6 +31,16 @@ std::size_t CountThreadsOfThisProcess()
     for (BOOL fFound = Thread32First(snapshot.get(), &entry); fFound; fFound = Thread32Next(snapshot.get(), &entry))
         nCount += entry.th32OwnerProcessID == GetCurrentProcessId();
     return nCount;
+}
+
+std::size_t CountFreeTlsIndexes()
+{
+    std::vector<DWORD> indexes;
+    for (DWORD dwIndex = 0; (dwIndex = TlsAlloc()) != TLS_OUT_OF_INDEXES;)
+        indexes.push_back(dwIndex);
+    for (const DWORD dwIndex : indexes)
+        TlsFree(dwIndex);
+    return indexes.size();
 }
 
 std::size_t CountWindowsOfThisProcess()

@@ -9,5 +9,7 @@ std::size_t HeapBytes();
 
 std::size_t CountThreadsOfThisProcess();
 
+std::size_t CountFreeTlsIndexes();
+
 /// Top-level and message-only ones, without those that input method and COM give a thread.
 std::size_t CountWindowsOfThisProcess();
