@@ -3,14 +3,26 @@
 #include "protocol/Results.h"
 #include "standin/host/Controls.h"
 #include "tests/emulator/ServerWindowFixture.h"
+#include "tests/support/ReplacedImport.h"
 #include "tests/support/Windows.h"
 
 using namespace standin;
 using namespace testing;
 
+extern void* g_pImportedCreateWindow asm("__imp__CreateWindowExA@48");
+
 namespace {
 
 using ServerCall = TServerWindowFixture;
+
+const auto SystemCreateWindow = reinterpret_cast<decltype(&CreateWindowExA)>(g_pImportedCreateWindow);
+const DWORD MAIN_THREAD = GetCurrentThreadId();
+
+template <class... TArgs>
+HWND WINAPI CreateWindowOnMainThreadOnly(TArgs... args)
+{
+    return GetCurrentThreadId() == MAIN_THREAD ? SystemCreateWindow(args...) : nullptr;
+}
 
 TEST_F(ServerCall, StartsTheClientServesItAndClosesWithSixtyOneMessages)
 {
@@ -81,6 +93,18 @@ TEST_F(ServerCall, ADeletionSucceedsOnceTheClientHasLeftTheCall)
     EXPECT_EQ(m_Client.Exchange(), (TRows{"CALL 1101", "ACK 1000", "REPLY 1000"}));
 
     EXPECT_EQ(Call(TClientScript().AwaitSignal()), CDI_OK);
+}
+
+TEST_F(ServerCall, ADeletionThatCouldNotBeSentIsCancelled)
+{
+    const decltype(&CreateWindowExA) pRefusing = CreateWindowOnMainThreadOnly;
+    const TReplacedImport refusal(g_pImportedCreateWindow, reinterpret_cast<void*>(pRefusing));
+    m_Block.eEtsFunktion = FKT_CdiDeleteDevice;
+
+    EXPECT_EQ(Call({}), CDI_CANCEL);
+
+    EXPECT_THAT(m_Client.Exchange(), IsEmpty());
+    EXPECT_THAT(m_Boxes.Messages(), ElementsAre("The call could not be sent to the client."));
 }
 
 TEST_F(ServerCall, AClientMayEndTheCallWhileABoxIsOpen)

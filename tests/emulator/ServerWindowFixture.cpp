@@ -2,26 +2,11 @@
 
 #include "emulator/UnitCdiServer.h"
 #include "foundation/SprTavoZed3.h"
+#include "tests/support/Footprint.h"
 #include "tests/support/Windows.h"
 
 #include <regex>
 #include <sstream>
-#include <tlhelp32.h>
-
-namespace {
-
-int CountThreads()
-{
-    const standin::TOwnedHandle snapshot(CreateToolhelp32Snapshot(TH32CS_SNAPTHREAD, 0));
-    THREADENTRY32 thread = {};
-    thread.dwSize = sizeof thread;
-    int nCount = 0;
-    for (BOOL fMore = Thread32First(snapshot.get(), &thread); fMore; fMore = Thread32Next(snapshot.get(), &thread))
-        nCount += thread.th32OwnerProcessID == GetCurrentProcessId();
-    return nCount;
-}
-
-} // namespace
 
 TServerWindowFixture::TServerWindowFixture()
 {
@@ -48,14 +33,14 @@ int TServerWindowFixture::Call(const standin::TClientScript& script, const TUser
     m_Block.hWndClient = nullptr;
     m_Block.fClientStarted = false;
 
-    const int nThreads = CountThreads();
+    const std::size_t nThreads = CountThreadsOfThisProcess();
     {
         TFormCdiServer form(m_Block);
         const std::jthread userThread = user ? std::jthread(user, form.Handle()) : std::jthread();
         form.ShowModal();
     }
     EXPECT_FALSE(IsWindow(m_Block.hWndServer));
-    EXPECT_TRUE(PumpUntil([&] { return CountThreads() <= nThreads; }));
+    EXPECT_TRUE(PumpUntil([&] { return CountThreadsOfThisProcess() <= nThreads; }));
     return m_Block.nModalResult;
 }
 

@@ -81,13 +81,6 @@ try {
     return false;
 }
 
-TSiege::TReplacedImport::TReplacedImport(void*& pImport, void* pReplacement) : m_pImport(pImport)
-{
-    DWORD dwProtection = 0;
-    VirtualProtect(&pImport, sizeof pImport, PAGE_READWRITE, &dwProtection);
-    pImport = pReplacement;
-}
-
 TSiege::TSiege(TSampleHost& host, bool fDownload)
     : m_Host(host),
       m_pGuardPage(MakeGuardPage()),

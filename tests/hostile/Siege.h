@@ -6,6 +6,7 @@
 #include "standin/host/MainWindow.h"
 #include "standin/host/Services.h"
 #include "tests/hostile/Witness.h"
+#include "tests/support/ReplacedImport.h"
 
 enum TVerdict { vdServed, vdRefused, vdNeither };
 
@@ -27,17 +28,6 @@ private:
         standin::TWireBytes reply;
         bool fRefused = false;
         std::optional<TMessage> repost;
-    };
-
-    /// Sends this program's calls of a system function elsewhere for as long as it lives.
-    class TReplacedImport {
-    public:
-        TReplacedImport(void*& pImport, void* pReplacement);
-        ~TReplacedImport() { m_pImport = m_pOriginal; }
-
-    private:
-        void*& m_pImport;
-        void* const m_pOriginal = m_pImport;
     };
 
     static void WINAPI Pause(DWORD);
