@@ -100,7 +100,7 @@ enum TEnumEtsFunktion : std::int32_t {
     FKT_SqlSetSubGroupName = 6013,
     FKT_SqlSetSubGroupToObjectSendFlag = 6014,
 
-    // Bus access outside a download: the bus code plus LIVE_CODE_OFFSET. These never travel.
+    // Bus access outside a download: the bus code plus LIVE_CODE_OFFSET, as the server posts it to itself.
     FKT2_EibGetRomMask = 15102,
     FKT2_EibSetAddress = 15200,
     FKT2_EibStartComm = 15201,
