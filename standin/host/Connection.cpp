@@ -17,7 +17,11 @@ HRESULT TConnection::GetLifeDeviceConnection(REFIID iid, void** ppConnection)
 
 STDMETHODIMP TConnection::Connect()
 {
-    return Serve([&] { return std::exchange(m_fConnected, true) ? E_UNEXPECTED : S_OK; });
+    return Serve([&] {
+        if (WhileConnecting)
+            WhileConnecting();
+        return std::exchange(m_fConnected, true) ? E_UNEXPECTED : S_OK;
+    });
 }
 
 STDMETHODIMP TConnection::Disconnect()

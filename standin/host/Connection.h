@@ -4,6 +4,8 @@
 #include "standin/host/Object.h"
 #include "standin/host/SimulatedDevice.h"
 
+#include <functional>
+
 namespace standin {
 
 /// The live access to a simulated device. Its memory can be reached only between `Connect` and `Disconnect`.
@@ -12,6 +14,9 @@ public:
     TConnection(TModel& model, TSimulatedDevice& memory) : THostObject(model), m_Memory(memory) {}
 
     bool IsConnected() const { return m_fConnected; }
+
+    /// Runs inside `Connect`, before it connects: a host may dispatch messages while it opens the bus.
+    std::function<void()> WhileConnecting;
 
     /// The work of the main window's procedure, and a call of that name: hands out the object, not yet connected.
     HRESULT GetLifeDeviceConnection(REFIID iid, void** ppConnection);
