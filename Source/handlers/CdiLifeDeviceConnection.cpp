@@ -34,6 +34,18 @@ AnsiString SetUpResult(HRESULT hr)
     return "GetLifeDeviceConnection: hr = " + TextHResult(hr);
 }
 
+/// Raises a flag for as long as it lives.
+class TRaised {
+public:
+    explicit TRaised(bool& fFlag) : m_fFlag(fFlag) { m_fFlag = true; }
+    TRaised(const TRaised&) = delete;
+    TRaised& operator=(const TRaised&) = delete;
+    ~TRaised() { m_fFlag = false; }
+
+private:
+    bool& m_fFlag;
+};
+
 } // namespace
 
 TLifeDeviceConnection::TLifeDeviceConnection(TClientLink& link) : TRequestHandler(link)
@@ -48,13 +60,31 @@ TLifeDeviceConnection::~TLifeDeviceConnection()
 
 void TLifeDeviceConnection::Execute(const COPYDATASTRUCT& request)
 {
+    if (m_fSettingUp) {
+        const TBytes block = TBlockReader(request).All();
+        m_Waiting.push_back({request.dwData, {block.begin(), block.end()}});
+        return;
+    }
     TRACE("Entry [%s]", TextCdiFunktion(request.dwData).c_str());
     try {
         Dispatch(request);
     } catch (const EBadRequest& refusal) {
         StopClient(refusal.what());
+    } catch (...) {
+        ServeWaiting(); // They have waited for this request, not for its failure.
+        throw;
     }
     TRACE("Exit [%s]", TextCdiFunktion(request.dwData).c_str());
+    ServeWaiting();
+}
+
+void TLifeDeviceConnection::ServeWaiting()
+{
+    while (!m_Waiting.empty()) {
+        tagWaiting next = std::move(m_Waiting.front());
+        m_Waiting.pop_front();
+        Execute({next.dwData, next.Block.size(), next.Block.data()});
+    }
 }
 
 void TLifeDeviceConnection::Dispatch(const COPYDATASTRUCT& request)
@@ -75,6 +105,7 @@ CComPtr<IDeviceManagement> TLifeDeviceConnection::ggfCreateDeviceManagment()
 {
     TRACE("Entry");
     if (!m_spDeviceManagment) {
+        const TRaised settingUp(m_fSettingUp);
         const auto spManagement = ObtainInterface();
         if (!spManagement || !Connect(*spManagement.Get()))
             return nullptr;

@@ -3,11 +3,15 @@
 #include "handlers/RequestHandler.h"
 #include "platform/host/DeviceManagement.h"
 
+#include <deque>
+#include <vector>
+
 /// Serves the client's bus requests outside a download, through the host's live connection to the device. It
 /// connects when a request needs it, and stays connected until the client stops the communication.
 ///
 /// Boxes and bus calls let further requests in, and one of them may stop the communication: so each operation
-/// works on a reference of its own.
+/// works on a reference of its own. A request that comes in while the connection is being set up waits until the
+/// request that sets it up has ended, so that there is one connection and the replies keep the order of the requests.
 class TLifeDeviceConnection : public TRequestHandler {
 public:
     explicit TLifeDeviceConnection(TClientLink& link);
@@ -20,6 +24,15 @@ public:
 private:
     /// A range of the device's memory that a request names and that has been checked.
     struct tagRange;
+
+    /// A request that waits for a set-up, with a copy of its block: the dispatcher frees its own when `Execute`
+    /// returns.
+    struct tagWaiting {
+        ULONG_PTR dwData;
+        std::vector<std::byte> Block;
+    };
+
+    void ServeWaiting();
 
     void Dispatch(const COPYDATASTRUCT& request);
 
@@ -48,4 +61,6 @@ private:
 
     /// Held only while it is connected.
     CComPtr<IDeviceManagement> m_spDeviceManagment;
+    bool m_fSettingUp = false;
+    std::deque<tagWaiting> m_Waiting;
 };

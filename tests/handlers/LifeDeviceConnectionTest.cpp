@@ -1,6 +1,8 @@
 #include "foundation/SprTavoZed3.h"
 #include "handlers/CdiLifeDeviceConnection.h"
+#include "platform/classlib/Application.h"
 #include "platform/classlib/Exception.h"
+#include "platform/classlib/Form.h"
 #include "standin/host/MainWindow.h"
 #include "standin/host/SampleHost.h"
 #include "tests/support/TestLink.h"
@@ -40,6 +42,30 @@ AnsiString Line(int nLevel, const char* szMethod, const AnsiString& tail)
 {
     return Format("%d TLifeDeviceConnection::%s# %s %s", nLevel, szMethod, nLevel ? "-ERROR-" : "-", tail.c_str());
 }
+
+/// Live requests in the thread's queue, as the dispatcher re-posts them: a message loop hands them to the connection.
+class TQueuedRequests : public TForm {
+public:
+    explicit TQueuedRequests(TLifeDeviceConnection& connection) : TForm({}), m_Connection(connection) {}
+
+    void Post(int nCode, TWireBytes block = {})
+    {
+        m_Requests.emplace_back(nCode, std::move(block));
+        PostMessageA(Handle(), WM_USER, m_Requests.size() - 1, 0);
+    }
+
+private:
+    void Dispatch(TMessage& message) override
+    {
+        if (message.Msg != WM_USER)
+            return TForm::Dispatch(message);
+        const auto& [nCode, block] = m_Requests.at(message.WParam);
+        m_Connection.Execute(TTestRequest(nCode, block));
+    }
+
+    TLifeDeviceConnection& m_Connection;
+    std::vector<std::pair<int, TWireBytes>> m_Requests;
+};
 
 class LifeDeviceConnection : public Test {
 protected:
@@ -104,6 +130,35 @@ TEST_F(LifeDeviceConnection, ConnectsOnFirstNeedAndAgainAfterAStop)
                             EndsWith("Disconnect"), EndsWith("GetLifeDeviceConnection"), EndsWith("::Connect"),
                             EndsWith("ReadMem")));
     EXPECT_EQ(host.References(), nReferencesOfLink);
+}
+
+TEST_F(LifeDeviceConnection, RequestsThatComeInDuringTheSetUpWaitForItsConnection)
+{
+    TQueuedRequests queue(*connection);
+    queue.Post(READ, ReadBlock(0x0100, 0x0101));
+    queue.Post(STOP);
+    host.device.connection.WhileConnecting = [] { ProcessMessages(); };
+    host.calls.Clear();
+
+    // They are served after the request that sets up, in the order in which they came: the read finds the bytes
+    // just written.
+    EXPECT_THAT(Serve(WRITE, WRITE_BLOCK),
+                ElementsAre("reply 5302: 00 00", "reply 5303: 07 00 00 01 01 01 00 00 AA BB", "reply 5202: 00 00"));
+    EXPECT_THAT(host.calls.Names(), ElementsAre(EndsWith("GetLifeDeviceConnection"), EndsWith("::Connect"),
+                                                EndsWith("WriteMem"), EndsWith("ReadMem"), EndsWith("Disconnect")));
+    EXPECT_FALSE(host.device.connection.IsConnected());
+    EXPECT_EQ(host.References(), nReferencesOfLink);
+}
+
+TEST_F(LifeDeviceConnection, RequestsThatWaitAreServedAlsoWhenTheRequestThatSetsUpThrows)
+{
+    TQueuedRequests queue(*connection);
+    queue.Post(READ, ReadBlock(0x0100, 0x0100));
+    host.device.connection.WhileConnecting = [] { ProcessMessages(); };
+    host.calls.Fail("get_Mask", S_OK);
+
+    EXPECT_THROW(Serve(GET_MASK), Exception);
+    EXPECT_THAT(link.TakeExchange(), ElementsAre(StartsWith("reply 5303: ")));
 }
 
 TEST_F(LifeDeviceConnection, AFailedSetUpIsShownAndLeavesNothingHeld)
