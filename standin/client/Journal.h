@@ -25,6 +25,7 @@ struct TEntryHead {
     WPARAM wParam = 0;
     LPARAM lParam = 0; ///< of a WM_COPYDATA, the function code
     bool fPosted = false;
+    DWORD dwReceived = 0; ///< the tick count at which the process noted it
 };
 
 /// One thing that happened to a client process; mostly a message, with its block if it is a WM_COPYDATA.

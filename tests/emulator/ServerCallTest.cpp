@@ -35,12 +35,25 @@ TEST_F(ServerCall, StartsTheClientServesItAndClosesWithSixtyOneMessages)
     EXPECT_EQ(m_Client.Blocks(1201).at(0), (TWireBytes{0x11, 0x47, 0, 0}));
 
     TRows closing;
-    for (int i = 0; i < 20; ++i)
+    for (int nRound = 0; nRound < 20; ++nRound) {
+        if (nRound == 10)
+            closing.push_back("SV_STOP 0");
         closing.insert(closing.end(), {"posted SV_STOP 0", "posted ACK 0", "posted CL_STOP 0 from client"});
-    ASSERT_TRUE(PumpUntil([&] { return m_Client.Rows(ekClosing).size() >= 61; }));
-    TRows rows = m_Client.Rows(ekClosing);
-    EXPECT_EQ(std::erase(rows, "SV_STOP 0"), 1u);
-    EXPECT_EQ(rows, closing);
+    }
+    ASSERT_TRUE(PumpUntil([&] { return m_Client.Entries(ekClosing).size() >= closing.size(); }));
+    const std::vector<TEntry> entries = m_Client.Entries(ekClosing);
+    TRows rows;
+    std::ranges::transform(entries, std::back_inserter(rows), RowOf);
+    ASSERT_EQ(rows, closing);
+
+    // Ten rounds 250 ms apart up to the sent stop, then ten at once; with room for a busy machine.
+    const auto msBetween = [&](std::size_t nFrom, std::size_t nTo) {
+        return entries.at(nTo).dwReceived - entries.at(nFrom).dwReceived;
+    };
+    for (std::size_t nRound = 1; nRound <= 10; ++nRound)
+        EXPECT_GE(msBetween(3 * nRound - 3, 3 * nRound), 200u) << "round " << nRound;
+    EXPECT_GE(msBetween(0, 30), 2200u);
+    EXPECT_LT(msBetween(31, 60), 250u);
 
     EXPECT_THAT(m_Log.Lines(), IsEmpty());
     EXPECT_EQ(m_Installation.Get("tavoZed3", "MemoOn") + m_Installation.Get("tavoZed3", "MemoSave"), "00");

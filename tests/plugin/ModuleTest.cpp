@@ -157,6 +157,35 @@ TEST(Product, DeclaresItsClassesInItsTypeLibrary)
     EXPECT_EQ(help.Ansi(), "Schnittstelle für tavoHawk Objekt");
 }
 
+TEST(Product, TracesItsArbiterAsItsIniFileSays)
+{
+    const struct {
+        const char* szOn;
+        std::vector<AnsiString> lines;
+    } switches[] = {
+        {"1",
+         {"0 TInUse::TInUse# - Entry", "0 TInUse::TInUse# - fHawk=FALSE fUI=FALSE fData=FALSE",
+          "0 TInUse::TInUse# - Exit", "0 TInUse::CheckHawk# - Entry",
+          "0 TInUse::CheckHawk# - fHawk=TRUE fUI=FALSE fData=FALSE Return=TRUE", "0 TInUse::FreeHawk# - Entry",
+          "0 TInUse::FreeHawk# - fHawk=FALSE fUI=FALSE fData=FALSE Return=FALSE"}},
+        {"0", {}},
+    };
+    for (const auto& row : switches) {
+        const standin::TInstallation installation;
+        installation.Set("Log", "fOn", row.szOn);
+        standin::TLog log;
+        {
+            // Each row loads the module anew, and with it a new arbiter.
+            const standin::TPlugin plugin;
+            CComPtr<IUnknown> spDriver;
+            EXPECT_EQ(plugin.Create(DRIVER, spDriver), S_OK);
+        }
+        auto lines = log.Lines();
+        std::erase_if(lines, [](const AnsiString& line) { return line.find("TInUse::") == AnsiString::npos; });
+        EXPECT_EQ(lines, row.lines) << "fOn=" << row.szOn;
+    }
+}
+
 TEST_F(Module, StaysLoadedForObjectsAndLocksOnly)
 {
     CComPtr<IClassFactory> spFactory, spAgain;

@@ -103,7 +103,8 @@ TEntryKind TActor::KindOf(UINT uMsg, LPARAM lParam) const
 void TActor::Note(TEntryKind eKind, UINT uMsg, WPARAM wParam, LPARAM lParam, TWireBytes bytes)
 {
     std::string record;
-    Append(record, TEntry{{eKind, m_hWnd, m_hWndServer, uMsg, wParam, lParam, m_fPosted}, std::move(bytes)});
+    Append(record,
+           TEntry{{eKind, m_hWnd, m_hWndServer, uMsg, wParam, lParam, m_fPosted, GetTickCount()}, std::move(bytes)});
     DWORD nWritten = 0;
     WriteFile(m_Journal.get(), record.data(), record.size(), &nWritten, nullptr);
 }
