@@ -24,9 +24,12 @@ public:
 
     void Ask(HWND hWnd)
     {
-        if (hWnd == m_hWndServer || m_FrozenThreads.contains(GetWindowThreadProcessId(hWnd, nullptr)))
+        if (hWnd == m_hWndServer)
             return;
         ++m_Result.lPolled;
+        // A window of a frozen thread is counted but not asked: asking would only cost another wait.
+        if (m_FrozenThreads.contains(GetWindowThreadProcessId(hWnd, nullptr)))
+            return;
         if (Send(hWnd, m_uFindMessage, FIND_SEARCH_VALUE) != FIND_ANSWER_VALUE)
             return;
         if (++m_Result.lAnswered == 1)

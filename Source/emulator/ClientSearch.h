@@ -9,7 +9,8 @@ struct TSearchResult {
 };
 
 /// Sends the find message to every window of the desktop but the server window. The first that answers is the
-/// client; any other is told to stop. A thread that lets its time pass is not asked again in the same search.
+/// client; any other is told to stop. A thread that lets its time pass is not asked again in the same search, but
+/// each of its windows is counted as polled.
 TSearchResult SearchClient(HWND hWndServer, UINT uFindMessage);
 
 /// Asks one window for the search that the calling thread is making; stops the enumeration when there is none.

@@ -13,11 +13,14 @@ void TTracer::Error(std::string_view text, TSite site) const
 
 HRESULT TTracer::Check(HRESULT hr, std::string_view callText, TSite site) const
 {
-    if (hr == S_OK || !m_fOn)
-        return hr;
+    return m_fOn ? CheckAlways(hr, callText, site) : hr;
+}
+
+HRESULT TTracer::CheckAlways(HRESULT hr, std::string_view callText, TSite site) const
+{
     if (hr == S_FALSE)
         Trace(AnsiString(" -S_FALSE- ").append(callText), site);
-    else
+    else if (hr != S_OK)
         Error(callText, site);
     return hr;
 }

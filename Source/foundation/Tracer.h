@@ -20,6 +20,9 @@ public:
     /// The " -S_FALSE- " or " -ERROR- " line of a call that did not answer S_OK, while the switch is on.
     HRESULT Check(HRESULT hr, std::string_view callText, TSite site = {}) const;
 
+    /// The same, but the " -ERROR- " line is written whatever the switch.
+    HRESULT CheckAlways(HRESULT hr, std::string_view callText, TSite site = {}) const;
+
     /// A line without prefix, whatever the switch.
     void Write(TLogLevel eLevel, const AnsiString& line) const;
 

@@ -52,6 +52,13 @@ public:
     }
 };
 
+/// What the driver's outputs hold before each call, so that one it leaves unwritten shows.
+IStream* JunkStream()
+{
+    return reinterpret_cast<IStream*>(0xBAADF00D);
+}
+constexpr SHORT JUNK_PERCENT = 0x5A5A;
+
 /// From where the stream stands, as a host reads it.
 std::vector<BYTE> RestOf(IStream* pStream)
 {
@@ -108,9 +115,19 @@ HRESULT TDownloadEngine::RunPass(IUnknown* pDriver)
     TExchangedImage imageIn(std::exchange(m_Outcome, {}));
     TExchangedImage imageOut;
     CComPtr<IStream> spProcedure;
-    SHORT nPercent = 0;
+    IStream** const ppProcedure = spProcedure.GetAddressOf();
+    *ppProcedure = JunkStream();
+    SHORT nPercent = JUNK_PERCENT;
     const HRESULT hr = QueryOrThrow<IDeviceMultiPassCreateImage>(pDriver)->MultiPassCreateImage(
-        &deviceData, &deviceData, nullptr, &callback, dwOption, &imageIn, &imageOut, &spProcedure, &nPercent);
+        &deviceData, &deviceData, nullptr, &callback, dwOption, &imageIn, &imageOut, ppProcedure, &nPercent);
+    const bool fStreamWritten = *ppProcedure != JunkStream();
+    if (!fStreamWritten)
+        *ppProcedure = nullptr; // the junk is no stream to release
+    if (!fStreamWritten || (hr != S_OK && spProcedure) || nPercent != 0) {
+        const char* szStream = !fStreamWritten ? "unwritten" : spProcedure ? "set" : "null";
+        wrongOutputs.push_back(Format("0x%08lX with %u passes done: the stream %s, the percentage %d", hr,
+                                      static_cast<unsigned>(passes.size()), szStream, nPercent));
+    }
     if (hr == S_OK) {
         passes.push_back({RestOf(spProcedure.Get()), imageOut.Content()});
         Execute(pDriver);

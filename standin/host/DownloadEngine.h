@@ -55,6 +55,10 @@ public:
     /// These passes fail before their first step.
     std::set<std::size_t> failingPasses;
 
+    /// Each call that did not write the stream, handed one out with a result other than S_OK, or left a percentage
+    /// other than 0: "0x00000001 with 2 passes done: the stream set, the percentage 0".
+    std::vector<AnsiString> wrongOutputs;
+
     /// Runs after each pass, and may spoil the image that goes back to the driver.
     std::function<void(std::size_t nPass, TImage& image)> AfterPass;
 

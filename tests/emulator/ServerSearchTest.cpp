@@ -1,9 +1,12 @@
 // Finding and starting the client.
 
+#include "emulator/BoundedSend.h"
 #include "emulator/ClientSearch.h"
+#include "platform/classlib/Desktop.h"
 #include "protocol/Results.h"
 #include "tests/emulator/ServerWindowFixture.h"
 
+#include <atomic>
 #include <future>
 
 using namespace standin;
@@ -12,6 +15,75 @@ using namespace testing;
 namespace {
 
 using ServerSearch = TServerWindowFixture;
+
+/// A program whose windows answer the find message later than a search waits, yet in time for a second one, so
+/// that a search which asked it again would be seen.
+class TSlowProgram {
+public:
+    TSlowProgram(UINT uFindMessage, int nChildren)
+    {
+        s_uFindMessage = uFindMessage;
+        s_nAnswers = 0;
+        const HINSTANCE hInstance = GetModuleHandleA(nullptr);
+        WNDCLASSA windowClass{};
+        windowClass.lpfnWndProc = AnswerSlowly;
+        windowClass.hInstance = hInstance;
+        windowClass.lpszClassName = CLASS_NAME;
+        RegisterClassA(&windowClass);
+        std::promise<DWORD> made;
+        m_Thread = std::jthread([&] {
+            const HWND hWnd = CreateWindowA(CLASS_NAME, "", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr, hInstance, nullptr);
+            for (int i = 0; i < nChildren; ++i)
+                CreateWindowA(CLASS_NAME, "", WS_CHILD, 0, 0, 1, 1, hWnd, nullptr, hInstance, nullptr);
+            made.set_value(GetCurrentThreadId());
+            for (MSG msg; GetMessageA(&msg, nullptr, 0, 0) > 0;)
+                DispatchMessageA(&msg);
+            DestroyWindow(hWnd);
+        });
+        m_idThread = made.get_future().get();
+    }
+
+    ~TSlowProgram()
+    {
+        PostThreadMessageA(m_idThread, WM_QUIT, 0, 0);
+        m_Thread.join();
+        UnregisterClassA(CLASS_NAME, GetModuleHandleA(nullptr));
+    }
+
+    /// As a search meets them, the input-method window of the thread included.
+    long Windows() const
+    {
+        std::pair<DWORD, long> count{m_idThread, 0};
+        EnumAllWindows(CountIfOfThread, reinterpret_cast<LPARAM>(&count));
+        return count.second;
+    }
+
+    int Answers() const { return s_nAnswers; }
+
+private:
+    static constexpr char CLASS_NAME[] = "SlowToAnswer";
+    static inline UINT s_uFindMessage = 0;
+    static inline std::atomic<int> s_nAnswers = 0;
+
+    static LRESULT CALLBACK AnswerSlowly(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam)
+    {
+        if (uMsg != s_uFindMessage)
+            return DefWindowProcA(hWnd, uMsg, wParam, lParam);
+        ++s_nAnswers;
+        Sleep(ANSWER_TIME * 3 / 2);
+        return 0;
+    }
+
+    static BOOL CALLBACK CountIfOfThread(HWND hWnd, LPARAM lParam)
+    {
+        auto& [idThread, lWindows] = *reinterpret_cast<std::pair<DWORD, long>*>(lParam);
+        lWindows += GetWindowThreadProcessId(hWnd, nullptr) == idThread;
+        return TRUE;
+    }
+
+    DWORD m_idThread = 0;
+    std::jthread m_Thread;
+};
 
 TEST_F(ServerSearch, AnExecutableThatIsMissingOrBrokenEndsTheCall)
 {
@@ -82,25 +154,18 @@ TEST_F(ServerSearch, OfTwoRunningClientsOneIsCalledAndTheOtherStopped)
     EXPECT_THAT(clients, UnorderedElementsAre(m_Block.hWndClient.load(), stop.hWndClient));
 }
 
-TEST_F(ServerSearch, AFrozenProgramIsAskedOnceHoweverManyWindowsItHas)
+TEST_F(ServerSearch, AFrozenProgramIsAskedOnceButEachOfItsWindowsIsCounted)
 {
     const HWND hWndClient = Launch();
     const long lPolledWithout = SearchClient(nullptr, m_Block.uFindMessage).lPolled;
+    const TSlowProgram slow(m_Block.uFindMessage, 20);
 
-    std::promise<void> made, thaw;
-    const std::jthread frozen([&] {
-        const HWND hWnd = CreateWindowA("STATIC", "", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr, nullptr, nullptr);
-        for (int i = 0; i < 20; ++i)
-            CreateWindowA("STATIC", "", WS_CHILD, 0, 0, 1, 1, hWnd, nullptr, nullptr, nullptr);
-        made.set_value();
-        thaw.get_future().wait();
-    });
-    made.get_future().wait();
     const TSearchResult found = SearchClient(nullptr, m_Block.uFindMessage);
-    thaw.set_value();
 
     EXPECT_EQ(found.hWndClient, hWndClient);
-    EXPECT_EQ(found.lPolled, lPolledWithout + 1);
+    EXPECT_EQ(slow.Answers(), 1);
+    EXPECT_GT(slow.Windows(), 20);
+    EXPECT_EQ(found.lPolled, lPolledWithout + slow.Windows());
 }
 
 TEST(ServerSearchExport, StopsAnEnumerationOutsideASearch)

@@ -64,9 +64,11 @@ TEST(DownloadRefusal, OfMalformedWritesBeforeAnyPass)
     ExpectRefusals({
         {5304, Join({Longs({0x100, 0x100, 0x101}), {1, 2, 1}}), E_UNEXPECTED, "03 FE", 0,
          "Auftrag# FKT_EibWriteUserMemBlock: block of 15 bytes is too short for its flags"},
+        // Of the failed image calls, only those of the reset and of the client's own procedures are written while the
+        // log is off.
         {5302, Words({0x100, 0x100, 0x0F0}), E_OUTOFMEMORY, nullptr, 0, ""},
         {5100, ExecuteRequest(Procedure({}), Join({record, SegmentRecord(0, 2, 0x100, {2}, {1})})), E_UNEXPECTED,
-         nullptr, 0, ""},
+         nullptr, 0, "DoEibExecuteProcedure1# imageOut.AddImageSegment"},
     });
 }
 

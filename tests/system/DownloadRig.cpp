@@ -26,6 +26,7 @@ TDownloadRig::TDownloadRig(const char* szCdiLibrary)
 
 TDownloadRig::~TDownloadRig()
 {
+    EXPECT_EQ(engine.wrongOutputs, std::vector<AnsiString>{});
     ReleaseDriver();
     ExpectNothingLeft();
     EXPECT_EQ(Plugin().CanUnloadNow(), S_OK);

@@ -9,7 +9,8 @@ class TDownloadRig : public standin::TRig {
 public:
     explicit TDownloadRig(const char* szCdiLibrary = "076_demo");
 
-    /// Checks that nothing is left of the downloads.
+    /// Checks that every call of the driver left its outputs as the host expects, and that nothing is left of the
+    /// downloads.
     ~TDownloadRig();
 
     standin::TDownloadEngine engine{host, host.device};

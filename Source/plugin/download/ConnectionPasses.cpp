@@ -84,7 +84,8 @@ void TtavoHawkImpl::DoEibStartComm2(tagImage& imageIn)
 HRESULT TtavoHawkImpl::DoEibResetEibBcu1(const tagHostCall& call)
 {
     TRACE("Entry");
-    return BuildPass({{}, {step::Connect(), step::Restart(), step::Delay(RESTART_DELAY), step::End()}}, call);
+    const tagPass restart{{}, {step::Connect(), step::Restart(), step::Delay(RESTART_DELAY), step::End()}};
+    return BuildPass(restart, call, hfAlways);
 }
 
 void TtavoHawkImpl::DoEibResetEibBcu2(tagImage&)

@@ -77,7 +77,7 @@ void TtavoHawkImpl::DoEibReadUserMemBlock2(tagImage& imageIn)
 HRESULT TtavoHawkImpl::DoEibExecuteProcedure1(const tagHostCall& call)
 {
     TRACE("Entry");
-    return BuildPass(ConvertProcedure(ParseExecuteProcedure(m_Request), DeviceModel(), Tracer()), call);
+    return BuildPass(ConvertProcedure(ParseExecuteProcedure(m_Request), DeviceModel(), Tracer()), call, hfAlways);
 }
 
 void TtavoHawkImpl::DoEibExecuteProcedure2(tagImage&)

@@ -13,9 +13,11 @@ void Fill(std::span<BYTE> target, TBytes source)
 
 } // namespace
 
-HRESULT TtavoHawkImpl::BuildPass(const tagPass& pass, const tagHostCall& call, TSite site)
+HRESULT TtavoHawkImpl::BuildPass(const tagPass& pass, const tagHostCall& call, THelperFailures eFailures, TSite site)
 {
-    const auto check = [&](HRESULT hr, const char* szCall) { return Tracer().Check(hr, szCall, site); };
+    const auto check = [&](HRESULT hr, const char* szCall) {
+        return eFailures == hfAlways ? Tracer().CheckAlways(hr, szCall, site) : Tracer().Check(hr, szCall, site);
+    };
 
     CHawkImageHelper imageOut;
     for (const auto& [loc, cbData, content] : pass.segments) {

@@ -95,7 +95,11 @@ private:
     HRESULT NotImplemented(TSite site = {}) const;
 
     // Pass.cpp: what all passes share.
-    HRESULT BuildPass(const tagPass& pass, const tagHostCall& call, TSite site = {});
+    /// When the error line of a failed image call is written: the reset and the client's own procedures write it
+    /// whatever the log switch, the other passes only while it is on.
+    enum THelperFailures { hfWhileLogOn, hfAlways };
+    HRESULT BuildPass(const tagPass& pass, const tagHostCall& call, THelperFailures eFailures = hfWhileLogOn,
+                      TSite site = {});
     const tagImageSegment& ExpectSegment(const CHawkImageHelper& image, const tagImageLocation& loc, TSite site = {});
     TEibLibReturn PassResult(TSite site) const;
     void AnswerWithWord(TSite site = {});
