@@ -70,6 +70,10 @@ void PadText(std::span<char> field, std::string_view text);
 /// process, so a type that holds one uses none.
 std::uint64_t DataBytesOf(const VARIANT& value);
 
+/// Whether the value is an integer, of any width and sign, that equals the number. The bits of any other type, a
+/// pointer or a fraction among them, are no number.
+bool EqualsInteger(const VARIANT& value, std::int64_t llNumber);
+
 // The macros are the steps of a `TDalStruct` filler. Each leaves it with any result but S_OK.
 
 /// The entry line, and the refusal of a missing record.
