@@ -86,17 +86,17 @@ HRESULT TEteCoFunction::CoCreateGroupAddress(std::int32_t& lSubGroupId, const TL
 {
     TRACE_ENTRY();
     CComPtr<IMainGroup> spMainGroup;
-    RETURN_UNLESS_OK_AS(Format("CreateMainGroup Address: %d", mainGroup.snAddress), CreateMainGroup, spMainGroup,
+    RETURN_UNLESS_OK_AS(LAZY_FORMAT("CreateMainGroup Address: %d", mainGroup.snAddress), CreateMainGroup, spMainGroup,
                         mainGroup, bCreated);
 
     CComPtr<IMiddleGroup> spMiddleGroup;
-    RETURN_UNLESS_OK_AS(Format("CreateMiddleGroup Address: %d", middleGroup.snAddress), CreateMiddleGroup,
+    RETURN_UNLESS_OK_AS(LAZY_FORMAT("CreateMiddleGroup Address: %d", middleGroup.snAddress), CreateMiddleGroup,
                         spMiddleGroup, spMainGroup, middleGroup);
     const LONG lMiddleGroupId = GetCOMId(spMiddleGroup);
     m_RefIdManager.Set(lMiddleGroupId, spMiddleGroup);
 
     CComPtr<IGroupAddress> spSubGroup;
-    RETURN_UNLESS_OK_AS(Format("CreateSubGroup Address: %d", subGroup.snAddress), CreateSubGroup, spSubGroup,
+    RETURN_UNLESS_OK_AS(LAZY_FORMAT("CreateSubGroup Address: %d", subGroup.snAddress), CreateSubGroup, spSubGroup,
                         spMiddleGroup, subGroup);
     lSubGroupId = GetCOMId(spSubGroup);
     m_RefIdManager.Set(lSubGroupId, spSubGroup);

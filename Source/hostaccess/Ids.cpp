@@ -22,7 +22,7 @@ LONG TDazUToCdiConverter::GetParentProjectId()
 
     CComPtr<IProject> spProject;
     const HRESULT hr = GetParentProject(spProject);
-    PASS_UNLESS_OK(Tracer().Check(hr, Format("GetParentProject  hr = %ld", hr)));
+    PASS_UNLESS_OK(Tracer().Check(hr, LAZY_FORMAT("GetParentProject  hr = %ld", hr)));
     return ReadId(spProject, "spProject", m_lParentProjectId);
 }
 
@@ -34,7 +34,7 @@ LONG TDazUToCdiConverter::GetApplicationProgramId()
 
     CComPtr<IApplicationProgram> spApplicationProgram;
     const HRESULT hr = CALL_FOR_OBJECT(m_spDevice->get_ApplicationProgram, &spApplicationProgram);
-    PASS_UNLESS_OK(Tracer().Check(hr, Format("m_spDevice->get_ApplicationProgram%ld", hr)));
+    PASS_UNLESS_OK(Tracer().Check(hr, LAZY_FORMAT("m_spDevice->get_ApplicationProgram%ld", hr)));
     return ReadId(spApplicationProgram, "spApplicationProgram", m_lApplicationProgramId);
 }
 
