@@ -58,7 +58,7 @@ HRESULT TField::Number(const CComVariant& number)
         return Short(number.iVal);
     if (number.vt == VT_I4 && m_Bytes.size() == sizeof(LONG))
         return Long(number.lVal);
-    return Refuse(Format("Variant-Type not supported vt = %d", number.vt));
+    return Refuse(LAZY_FORMAT("Variant-Type not supported vt = %d", number.vt));
 }
 
 HRESULT TField::Flag(const VARIANT_BOOL& fFlag)
@@ -88,11 +88,6 @@ HRESULT TField::StoreText(std::string_view text)
         return Refuse(m_szCallText);
     CopyText(m_Bytes, text);
     return S_OK;
-}
-
-HRESULT TField::Refuse(std::string_view reason) const
-{
-    return m_Tracer.Check(E_INVALIDARG, reason, m_Site);
 }
 
 AnsiString TextOf(const CComBSTR& text)

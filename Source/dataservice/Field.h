@@ -51,7 +51,11 @@ public:
 
 private:
     HRESULT StoreText(std::string_view text);
-    HRESULT Refuse(std::string_view reason) const;
+    template <class TReason>
+    HRESULT Refuse(const TReason& reason) const
+    {
+        return m_Tracer.Check(E_INVALIDARG, reason, m_Site);
+    }
 
     std::span<char> m_Bytes;
     TTracer m_Tracer;

@@ -46,7 +46,7 @@ LONG TDazUToCdiConverter::ReadId(const CComPtr<IUnknown>& spObject, const char* 
 
     CComPtr<IDomBaseObject> spDomBaseObject;
     if (const HRESULT hr = CALL_FOR_OBJECT(spObject.As, &spDomBaseObject); hr != S_OK)
-        return Tracer().Check(hr, Format("%s->QueryInterface hr = %ld", szName, hr), site);
+        return Tracer().Check(hr, LAZY_FORMAT("%s->QueryInterface hr = %ld", szName, hr), site);
     lId = GetLegacyObjectId(spDomBaseObject.Get());
     return lId;
 }

@@ -119,6 +119,7 @@ TEST_F(Read, MakesNoTextWhileTheLogIsOff)
 {
     TCdiFunction quietFacade(&writer, false, host.device.Ptr());
     TReader quiet(quietFacade);
+    host.device.address = standin::VariantOfDouble(1.0);
     const LONG lObjectId = host.device.objects[0].Id();
     const LONG lForeignObjectId = host.neighbour.objects[0].Id();
     const std::tuple<const char*, std::function<HRESULT()>, HRESULT> requests[] = {
@@ -127,6 +128,8 @@ TEST_F(Read, MakesNoTextWhileTheLogIsOff)
         {"flag of an object", [&] { return quietFacade.SqlSetDeviceObjectReadFlag(lObjectId, true); }, S_OK},
         {"flag of a link", [&] { return quietFacade.SqlSetSubGroupToObjectSendFlag(host.association.Id(), true); },
          S_OK},
+        {"access mode", [&] { return quiet.MainGroup(host.mainGroup.Id(), 4); }, E_INVALIDARG},
+        {"type of an address", [&] { return quiet.Device(host.device.Id()); }, E_INVALIDARG},
     };
     for (const auto& [szName, request, hrExpected] : requests) {
         SCOPED_TRACE(szName);
