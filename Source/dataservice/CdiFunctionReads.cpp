@@ -106,7 +106,7 @@ HRESULT TCdiFunction::RequireAccess(int nAccess, TServedModes eServed, TSite sit
     const bool fWalks = nAccess == DAL_FIRST || nAccess == DAL_NEXT;
     if (nAccess == DAL_ONE || (fWalks && eServed == smAll))
         return S_OK;
-    return Tracer().Check(E_INVALIDARG, Format("nAccess = %d  %s", nAccess, TextDalAccess(nAccess).c_str()), site);
+    return Tracer().Check(E_INVALIDARG, LAZY_FORMAT("nAccess = %d  %s", nAccess, TextDalAccess(nAccess).c_str()), site);
 }
 
 /// An id of 0 or less names no device, and so no other one.
@@ -117,6 +117,7 @@ HRESULT TCdiFunction::RequireOwnDevice(LONG lDeviceId, TSite site)
     const LONG lOwnId = m_DalStruct.GetParentDeviceId();
     if (lDeviceId == lOwnId)
         return S_OK;
-    return Tracer().Check(
-        E_INVALIDARG, Format("lDeviceId != IDevice.Id; lDeviceId = %ld; IDevice.Id = %ld", lDeviceId, lOwnId), site);
+    return Tracer().Check(E_INVALIDARG,
+                          LAZY_FORMAT("lDeviceId != IDevice.Id; lDeviceId = %ld; IDevice.Id = %ld", lDeviceId, lOwnId),
+                          site);
 }

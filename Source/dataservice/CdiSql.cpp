@@ -33,7 +33,7 @@ HRESULT TCdiSql::SqlSetSubGroupToObjectSendFlag(LONG lSubGroupToObjectId, bool b
 {
     TRACE_ENTRY();
     CComPtr<IAssociation> spAssociation;
-    RETURN_UNLESS_OK_AS(Format("GetAssociation Id = %ld", lSubGroupToObjectId), GetAssociation, spAssociation,
+    RETURN_UNLESS_OK_AS(LAZY_FORMAT("GetAssociation Id = %ld", lSubGroupToObjectId), GetAssociation, spAssociation,
                         lSubGroupToObjectId, -1, -1, DAL_ONE);
     return CHECK_CALL(spAssociation->put_Send, ToVariantBool(bValue));
 }

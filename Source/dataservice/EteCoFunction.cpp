@@ -50,7 +50,8 @@ HRESULT TEteCoFunction::CoLinkObjectToSubGroup(std::int32_t& lSubGroupToObjectId
     CComPtr<IGroupAddress> spSubGroup;
     PASS_UNLESS_OK(GetObjectToChange(spDevCommObj, lObjectId));
     RETURN_UNLESS_OK(spDevCommObj->get_Associations, &spAssociations);
-    RETURN_UNLESS_OK_AS(Format("GetSubGroupFromId Id = %ld", lSubGroupId), GetSubGroupFromId, spSubGroup, lSubGroupId);
+    RETURN_UNLESS_OK_AS(LAZY_FORMAT("GetSubGroupFromId Id = %ld", lSubGroupId), GetSubGroupFromId, spSubGroup,
+                        lSubGroupId);
 
     CComPtr<IAssociation> spAssociation;
     if (FAILED(spAssociations->Add(spSubGroup.Get(), &spAssociation)) || !spAssociation)
@@ -101,5 +102,6 @@ HRESULT TEteCoFunction::CoSetObjectName(LONG lObjectId, const AnsiString& name)
     PASS_UNLESS_OK(GetObjectToChange(spDevCommObj, lObjectId));
 
     const CComBSTR cutName(CutObjectName(ToWide(name)));
-    return CHECK_CALL_AS("spDevCommObj->put_Name:" + cutName.Ansi(), spDevCommObj->put_Name, cutName.Get());
+    const auto callText = [&] { return "spDevCommObj->put_Name:" + cutName.Ansi(); };
+    return CHECK_CALL_AS(callText, spDevCommObj->put_Name, cutName.Get());
 }

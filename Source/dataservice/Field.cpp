@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 namespace {
 
@@ -57,7 +58,7 @@ HRESULT TField::Number(const CComVariant& number)
         return Short(number.iVal);
     if (number.vt == VT_I4 && m_Bytes.size() == sizeof(LONG))
         return Long(number.lVal);
-    return Refuse(Format("Variant-Type not supported vt = %d", number.vt));
+    return Refuse(LAZY_FORMAT("Variant-Type not supported vt = %d", number.vt));
 }
 
 HRESULT TField::Flag(const VARIANT_BOOL& fFlag)
@@ -89,11 +90,6 @@ HRESULT TField::StoreText(std::string_view text)
     return S_OK;
 }
 
-HRESULT TField::Refuse(std::string_view reason) const
-{
-    return m_Tracer.Check(E_INVALIDARG, reason, m_Site);
-}
-
 AnsiString TextOf(const CComBSTR& text)
 {
     return text.Get() ? ToAnsi(text.Get()) : AnsiString();
@@ -115,4 +111,21 @@ std::uint64_t DataBytesOf(const VARIANT& value)
     std::uint64_t bytes = 0;
     std::memcpy(&bytes, &value.llVal, DataSizeOf(value.vt));
     return bytes;
+}
+
+bool EqualsInteger(const VARIANT& value, std::int64_t llNumber)
+{
+    switch (value.vt) {
+    case VT_I1: return std::cmp_equal(static_cast<signed char>(value.cVal), llNumber);
+    case VT_UI1: return std::cmp_equal(value.bVal, llNumber);
+    case VT_I2: return std::cmp_equal(value.iVal, llNumber);
+    case VT_UI2: return std::cmp_equal(value.uiVal, llNumber);
+    case VT_I4: return std::cmp_equal(value.lVal, llNumber);
+    case VT_UI4: return std::cmp_equal(value.ulVal, llNumber);
+    case VT_INT: return std::cmp_equal(value.intVal, llNumber);
+    case VT_UINT: return std::cmp_equal(value.uintVal, llNumber);
+    case VT_I8: return std::cmp_equal(value.llVal, llNumber);
+    case VT_UI8: return std::cmp_equal(value.ullVal, llNumber);
+    default: return false;
+    }
 }

@@ -51,7 +51,11 @@ public:
 
 private:
     HRESULT StoreText(std::string_view text);
-    HRESULT Refuse(std::string_view reason) const;
+    template <class TReason>
+    HRESULT Refuse(const TReason& reason) const
+    {
+        return m_Tracer.Check(E_INVALIDARG, reason, m_Site);
+    }
 
     std::span<char> m_Bytes;
     TTracer m_Tracer;
@@ -69,6 +73,10 @@ void PadText(std::span<char> field, std::string_view text);
 /// The data bytes that the value's type uses, with 0 for the others. A pointer would mean nothing to the client's
 /// process, so a type that holds one uses none.
 std::uint64_t DataBytesOf(const VARIANT& value);
+
+/// Whether the value is an integer, of any width and sign, that equals the number. The bits of any other type, a
+/// pointer or a fraction among them, are no number.
+bool EqualsInteger(const VARIANT& value, std::int64_t llNumber);
 
 // The macros are the steps of a `TDalStruct` filler. Each leaves it with any result but S_OK.
 

@@ -1,5 +1,6 @@
 #include "dataservice/Delivery.h"
 #include "dataservice/EteCoFunction.h"
+#include "dataservice/Field.h"
 #include "foundation/SprTavoZed3.h"
 
 namespace {
@@ -20,10 +21,11 @@ constexpr tagLevelTexts MIDDLE_GROUP{ltNewMiddleGroup, "GetMiddleGroup", "spMidd
 constexpr tagLevelTexts SUB_GROUP{ltNewGroupAddress, "GetSubGroup", "spSubGroupTmp->get_Address",
                                   "_spMiddleGroup->get_GroupAddresses", "spSubGroupCollection->Add"};
 
-/// Any type counts by its low 16 bits, but a group that has no address is not the one with address 0.
+/// Only an integer of the same value. The bits of a pointer or a fraction are no address, a group without one is not
+/// the one with address 0, and a number that is wider than 16 bits is not taken by its low bits.
 bool IsAddress(const VARIANT& address, SHORT snAddress)
 {
-    return address.vt != VT_NULL && address.vt != VT_EMPTY && address.iVal == snAddress;
+    return EqualsInteger(address, snAddress);
 }
 
 /// Finds or adds the group of one level. Any success code of the host will do; the results are S_OK or a failure.
@@ -84,17 +86,17 @@ HRESULT TEteCoFunction::CoCreateGroupAddress(std::int32_t& lSubGroupId, const TL
 {
     TRACE_ENTRY();
     CComPtr<IMainGroup> spMainGroup;
-    RETURN_UNLESS_OK_AS(Format("CreateMainGroup Address: %d", mainGroup.snAddress), CreateMainGroup, spMainGroup,
+    RETURN_UNLESS_OK_AS(LAZY_FORMAT("CreateMainGroup Address: %d", mainGroup.snAddress), CreateMainGroup, spMainGroup,
                         mainGroup, bCreated);
 
     CComPtr<IMiddleGroup> spMiddleGroup;
-    RETURN_UNLESS_OK_AS(Format("CreateMiddleGroup Address: %d", middleGroup.snAddress), CreateMiddleGroup,
+    RETURN_UNLESS_OK_AS(LAZY_FORMAT("CreateMiddleGroup Address: %d", middleGroup.snAddress), CreateMiddleGroup,
                         spMiddleGroup, spMainGroup, middleGroup);
     const LONG lMiddleGroupId = GetCOMId(spMiddleGroup);
     m_RefIdManager.Set(lMiddleGroupId, spMiddleGroup);
 
     CComPtr<IGroupAddress> spSubGroup;
-    RETURN_UNLESS_OK_AS(Format("CreateSubGroup Address: %d", subGroup.snAddress), CreateSubGroup, spSubGroup,
+    RETURN_UNLESS_OK_AS(LAZY_FORMAT("CreateSubGroup Address: %d", subGroup.snAddress), CreateSubGroup, spSubGroup,
                         spMiddleGroup, subGroup);
     lSubGroupId = GetCOMId(spSubGroup);
     m_RefIdManager.Set(lSubGroupId, spSubGroup);

@@ -4,6 +4,8 @@
 #include "foundation/Site.h"
 #include "platform/com/CallForObject.h"
 
+#include <concepts>
+
 /// A log writer, not owned, together with the log switch of the object that writes: makes the lines.
 class TTracer {
 public:
@@ -22,6 +24,13 @@ public:
 
     /// The same, but the " -ERROR- " line is written whatever the switch.
     HRESULT CheckAlways(HRESULT hr, std::string_view callText, TSite site = {}) const;
+
+    /// The same as `Check` with a callable that makes the call text, which it is asked for only when the line is written.
+    template <std::invocable TMakeText>
+    HRESULT Check(HRESULT hr, const TMakeText& makeText, TSite site = {}) const
+    {
+        return hr == S_OK || !m_fOn ? hr : Check(hr, makeText(), site);
+    }
 
     /// A line without prefix, whatever the switch.
     void Write(TLogLevel eLevel, const AnsiString& line) const;
@@ -45,6 +54,9 @@ private:
 
 /// A printf-style line without the prefix.
 #define TRACE_LINE(...) (Tracer().IsOn() ? Tracer().Write(llInfo, Format(__VA_ARGS__)) : void())
+
+/// A printf-style call text for `Check` and the macros below, made only when its line is written.
+#define LAZY_FORMAT(...) [&] { return Format(__VA_ARGS__); }
 
 /// Tests and logs the result of `callee(arguments)`, under the text of `callee`, and yields it. S_OK without an
 /// object in an out argument `&sp` counts as S_FALSE.

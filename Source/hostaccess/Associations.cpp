@@ -76,7 +76,7 @@ HRESULT TDazUToCdiConverter::WalkSubGroupLinks(CComPtr<IAssociation>& spFound, L
 {
     CComPtr<IGroupAddress> spSubGroup;
     const HRESULT hr = GetSubGroupFromId(spSubGroup, lSubGroupId);
-    PASS_UNLESS_OK(Tracer().Check(hr, Format("GetSubGroupFromId, Id = %ld", lSubGroupId), site));
+    PASS_UNLESS_OK(Tracer().Check(hr, LAZY_FORMAT("GetSubGroupFromId, Id = %ld", lSubGroupId), site));
 
     CComPtr<IRefAssociations> spRefAssociationCollection;
     CComPtr<IAssociation> spAssociation;
@@ -91,5 +91,5 @@ HRESULT TDazUToCdiConverter::GetLinkedObject(CComPtr<IDeviceCommunicationObject>
                                              TSite site)
 {
     const HRESULT hr = GetDeviceCommunicationObjectFromId(spDevComObj, lDeviceObjectId);
-    return Tracer().Check(hr, Format("GetDeviceCommunicationObjectFromId, Id = %ld", lDeviceObjectId), site);
+    return Tracer().Check(hr, LAZY_FORMAT("GetDeviceCommunicationObjectFromId, Id = %ld", lDeviceObjectId), site);
 }

@@ -25,14 +25,9 @@ void TDazUToCdiConverter::ResetLoadedFlags()
     m_bMainGroupsLoaded = false;
 }
 
-HRESULT TDazUToCdiConverter::Refuse(std::string_view reason, TSite site) const
-{
-    return Tracer().Check(E_INVALIDARG, reason, site);
-}
-
 HRESULT TDazUToCdiConverter::RefuseAccess(int nAccess, TSite site) const
 {
-    return Refuse(Format("nAccess = %d", nAccess), site);
+    return Refuse(LAZY_FORMAT("nAccess = %d", nAccess), site);
 }
 
 HRESULT TDazUToCdiConverter::MovePosition(LONG& nIndex, int nAccess, TSite site) const

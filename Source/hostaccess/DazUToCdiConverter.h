@@ -79,8 +79,12 @@ public:
 protected:
     const TTracer& Tracer() const { return m_Tracer; }
 
-    /// Logs the reason and answers E_INVALIDARG.
-    HRESULT Refuse(std::string_view reason, TSite site = {}) const;
+    /// Logs the reason, a text or what makes it (as for `TTracer::Check`), and answers E_INVALIDARG.
+    template <class TReason>
+    HRESULT Refuse(const TReason& reason, TSite site = {}) const
+    {
+        return Tracer().Check(E_INVALIDARG, reason, site);
+    }
 
     /// `GetDeviceCommunicationObjectFromId`, with a line that names the id when it does not answer S_OK.
     HRESULT GetObjectToChange(CComPtr<IDeviceCommunicationObject>& spFound, LONG lObjectId, TSite site = {});

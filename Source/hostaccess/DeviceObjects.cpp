@@ -75,5 +75,5 @@ bool TDazUToCdiConverter::IsDevCommObjectFromDevice(LONG lObjectId, LONG lDevice
 HRESULT TDazUToCdiConverter::GetObjectToChange(CComPtr<IDeviceCommunicationObject>& spFound, LONG lObjectId, TSite site)
 {
     const HRESULT hr = GetDeviceCommunicationObjectFromId(spFound, lObjectId);
-    return Tracer().Check(hr, Format("GetDeviceCommunicationObjectFromId Id = %ld", lObjectId), site);
+    return Tracer().Check(hr, LAZY_FORMAT("GetDeviceCommunicationObjectFromId Id = %ld", lObjectId), site);
 }

@@ -66,5 +66,5 @@ HRESULT TDazUToCdiConverter::RequireDeviceOfProject(LONG lDeviceId, TSite site)
     CComPtr<IDevice> spDevice;
     if (const TOutcome outcome = ITEMS_OF_AT(site, spDeviceCollection).Scan(WithId(lDeviceId, spDevice)))
         return *outcome;
-    return Refuse(Format("not found Device with lDeviceId = %ld", lDeviceId), site);
+    return Refuse(LAZY_FORMAT("not found Device with lDeviceId = %ld", lDeviceId), site);
 }

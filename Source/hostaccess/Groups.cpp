@@ -25,8 +25,8 @@ HRESULT TDazUToCdiConverter::GetMainGroup(CComPtr<IMainGroup>& spFound, LONG lMa
     TRACE_ENTRY();
     PASS_UNLESS_OK(NeedMainGroups());
     if (nAccess == DAL_ONE) {
-        const AnsiString callText = Format("GetMainGroupFromId ID = %ld", lMainGroupId);
-        return CHECK_CALL_AS(callText, GetMainGroupFromId, spFound, lMainGroupId);
+        return CHECK_CALL_AS(LAZY_FORMAT("GetMainGroupFromId ID = %ld", lMainGroupId), GetMainGroupFromId, spFound,
+                             lMainGroupId);
     }
 
     PASS_UNLESS_OK(MovePosition(m_nMainGroupIndex, nAccess));

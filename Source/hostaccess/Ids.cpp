@@ -22,7 +22,7 @@ LONG TDazUToCdiConverter::GetParentProjectId()
 
     CComPtr<IProject> spProject;
     const HRESULT hr = GetParentProject(spProject);
-    PASS_UNLESS_OK(Tracer().Check(hr, Format("GetParentProject  hr = %ld", hr)));
+    PASS_UNLESS_OK(Tracer().Check(hr, LAZY_FORMAT("GetParentProject  hr = %ld", hr)));
     return ReadId(spProject, "spProject", m_lParentProjectId);
 }
 
@@ -34,7 +34,7 @@ LONG TDazUToCdiConverter::GetApplicationProgramId()
 
     CComPtr<IApplicationProgram> spApplicationProgram;
     const HRESULT hr = CALL_FOR_OBJECT(m_spDevice->get_ApplicationProgram, &spApplicationProgram);
-    PASS_UNLESS_OK(Tracer().Check(hr, Format("m_spDevice->get_ApplicationProgram%ld", hr)));
+    PASS_UNLESS_OK(Tracer().Check(hr, LAZY_FORMAT("m_spDevice->get_ApplicationProgram%ld", hr)));
     return ReadId(spApplicationProgram, "spApplicationProgram", m_lApplicationProgramId);
 }
 
@@ -46,7 +46,7 @@ LONG TDazUToCdiConverter::ReadId(const CComPtr<IUnknown>& spObject, const char* 
 
     CComPtr<IDomBaseObject> spDomBaseObject;
     if (const HRESULT hr = CALL_FOR_OBJECT(spObject.As, &spDomBaseObject); hr != S_OK)
-        return Tracer().Check(hr, Format("%s->QueryInterface hr = %ld", szName, hr), site);
+        return Tracer().Check(hr, LAZY_FORMAT("%s->QueryInterface hr = %ld", szName, hr), site);
     lId = GetLegacyObjectId(spDomBaseObject.Get());
     return lId;
 }

@@ -89,7 +89,7 @@ private:
 
     HRESULT Check(HRESULT hr, const char* szName, const char* szCall) const
     {
-        return hr == S_OK ? hr : m_Tracer.Check(hr, Format("%s->%s", szName, szCall), m_Site);
+        return m_Tracer.Check(hr, LAZY_FORMAT("%s->%s", szName, szCall), m_Site);
     }
 
     TTracer m_Tracer;

@@ -41,7 +41,7 @@ HRESULT TDazUToCdiConverter::FindAmongSiblings(CComPtr<TObject>& spFound, LONG l
 
     CComPtr<TCollection> spSiblings;
     const HRESULT hr = CALL_FOR_OBJECT(spOwn->get_ParentCollection, &spSiblings);
-    PASS_UNLESS_OK(Tracer().Check(hr, Format("%s->get_ParentCollection", szOwnName), site));
+    PASS_UNLESS_OK(Tracer().Check(hr, LAZY_FORMAT("%s->get_ParentCollection", szOwnName), site));
     return TItems(Tracer(), spSiblings, szCollectionName, site).Find(withId);
 }
 

@@ -54,7 +54,8 @@ HRESULT TObject::Serve(const std::function<HRESULT()>& work, const char* szMetho
 HRESULT TObject::Take(VARIANT_BOOL& fKept, VARIANT_BOOL fGiven, const char* szMethod)
 {
     const bool fValid = fGiven == VARIANT_TRUE || fGiven == VARIANT_FALSE;
-    return Serve([&] { return fValid ? CopyOut(fGiven, fKept) : E_INVALIDARG; }, szMethod);
+    const auto take = [&] { return fValid ? CopyOut(fGiven, fKept) : E_INVALIDARG; };
+    return Serve(std::cref(take), szMethod);
 }
 
 } // namespace standin

@@ -2,6 +2,7 @@
 #include "standin/host/BoxWatcher.h"
 #include "tests/dataservice/ServiceTest.h"
 
+using standin::VariantOf;
 using testing::ElementsAre;
 
 namespace {
@@ -193,6 +194,41 @@ TEST_F(Change, GroupWithoutAnAddressIsNotTakenForAddressZero)
     EXPECT_EQ(Create(1, 1, 0), S_OK);
     ASSERT_EQ(host.middleGroup.groupAddresses.size(), 3u);
     EXPECT_EQ(host.middleGroup.groupAddresses[2].Id(), lNewId);
+}
+
+TEST_F(Change, OnlyAnIntegerOfTheSameValueIsTheAddress)
+{
+    const struct {
+        CComVariant address;
+        SHORT snAddress;
+        bool fTaken;
+    } cases[] = {
+        {VariantOf(VT_I2, 10), 10, true},
+        {VariantOf(VT_UI1, 0x7700 + 11), 11, true},
+        {VariantOf(VT_I1, 0xFF), -1, true},
+        {VariantOf(VT_UI2, 0xFFFE), -2, false},
+        {VariantOf(VT_I4, 0x10000 + 13), 13, false},
+        {VariantOf(VT_UINT, 14), 14, true},
+        {VariantOf(VT_I8, 0x1'0000'0000 + 15), 15, false},
+        {VariantOf(VT_UI8, 16), 16, true},
+        {standin::VariantOfDouble(3.0), 0, false},
+        {VariantOf(VT_BOOL, 17), 17, false},
+        {VariantOf(VT_DECIMAL, 18), 18, false},
+        {VariantOf(VT_I2 | VT_BYREF, 19), 19, false},
+        {standin::VariantOfText(L"20"), 20, false},
+    };
+    // Each group stands where no case asks, so that a group address added for one case is found by no other.
+    std::vector<standin::TGroupAddress*> groups;
+    for (const auto& given : cases) {
+        groups.push_back(&host.middleGroup.AddGroupAddress(static_cast<SHORT>(100 + groups.size())));
+        groups.back()->address = given.address;
+    }
+    for (size_t n = 0; n < std::size(cases); ++n) {
+        SCOPED_TRACE(cases[n].address.vt);
+        lNewId = 0;
+        Create(1, 1, cases[n].snAddress);
+        EXPECT_EQ(lNewId == groups[n]->Id(), cases[n].fTaken);
+    }
 }
 
 TEST_F(Change, MainGroupsAreFetchedAgainOnlyAfterOneWasAdded)

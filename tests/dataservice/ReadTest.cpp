@@ -1,4 +1,5 @@
 #include "tests/dataservice/ServiceTest.h"
+#include "tests/support/Allocations.h"
 
 using testing::ElementsAre;
 
@@ -112,4 +113,33 @@ TEST_F(Read, WritesNoLineWhileTheLogIsOff)
         EXPECT_EQ(quiet.Line(host.line.Id(), 4), E_INVALIDARG);
     }
     EXPECT_THAT(log.Lines(), testing::IsEmpty());
+}
+
+TEST_F(Read, MakesNoTextWhileTheLogIsOff)
+{
+    TCdiFunction quietFacade(&writer, false, host.device.Ptr());
+    TReader quiet(quietFacade);
+    host.device.address = standin::VariantOfDouble(1.0);
+    const LONG lObjectId = host.device.objects[0].Id();
+    const LONG lForeignObjectId = host.neighbour.objects[0].Id();
+    const std::tuple<const char*, std::function<HRESULT()>, HRESULT> requests[] = {
+        {"links of a group address", [&] { return quiet.Link(-1, DAL_FIRST, -1, host.groupAddress.Id()); }, S_OK},
+        {"links of an object of another device", [&] { return quiet.Link(-1, DAL_FIRST, lForeignObjectId); }, S_OK},
+        {"flag of an object", [&] { return quietFacade.SqlSetDeviceObjectReadFlag(lObjectId, true); }, S_OK},
+        {"flag of a link", [&] { return quietFacade.SqlSetSubGroupToObjectSendFlag(host.association.Id(), true); },
+         S_OK},
+        {"access mode", [&] { return quiet.MainGroup(host.mainGroup.Id(), 4); }, E_INVALIDARG},
+        {"type of an address", [&] { return quiet.Device(host.device.Id()); }, E_INVALIDARG},
+    };
+    for (const auto& [szName, request, hrExpected] : requests) {
+        SCOPED_TRACE(szName);
+        // Once the objects are known and the host's record of calls has room, these need no memory of their own.
+        EXPECT_EQ(request(), hrExpected);
+        host.calls.Clear();
+        const long nBefore = OperatorNewCalls();
+        const HRESULT hr = request();
+        const long nAllocations = OperatorNewCalls() - nBefore;
+        EXPECT_EQ(hr, hrExpected);
+        EXPECT_EQ(nAllocations, 0);
+    }
 }

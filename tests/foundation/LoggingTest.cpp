@@ -29,6 +29,11 @@ public:
         return S_OK;
     }
 
+    HRESULT Answer(HRESULT hrAnswer)
+    {
+        return Tracer().Check(hrAnswer, LAZY_FORMAT("answer %ld, text %d", hrAnswer, ++nTextsMade));
+    }
+
     void Fail()
     {
         [&] { TRACE("%d%% done", ++nTextsMade); }();
@@ -82,4 +87,18 @@ TEST(Logging, WritesOnlyFailurePathsWhileTheSwitchIsOff)
     walker.Fail();
     EXPECT_THAT(log.Lines(), ElementsAre("2 TWalker::Fail# -ERROR- device \"%s%d\""));
     EXPECT_EQ(walker.nTextsMade, 0);
+}
+
+TEST(Logging, MakesACallTextOnlyForTheLineThatShowsIt)
+{
+    standin::TLog log;
+    TWalker quiet(false);
+    EXPECT_EQ(quiet.Answer(E_FAIL), E_FAIL);
+    EXPECT_EQ(quiet.nTextsMade, 0);
+
+    TWalker walker(true);
+    for (const HRESULT hr : {S_OK, S_FALSE, E_FAIL})
+        EXPECT_EQ(walker.Answer(hr), hr);
+    EXPECT_THAT(log.Lines(), ElementsAre("0 TWalker::Answer# -S_FALSE- answer 1, text 1",
+                                         "2 TWalker::Answer# -ERROR- answer -2147467259, text 2"));
 }
