@@ -11,10 +11,11 @@ WideString TextOf(BSTR text)
     return text ? text : L"";
 }
 
-/// The formats in which the host exchanges product data, of which a client has none.
+/// The formats in which the host exchanges product data, of which a client has none. The whole text counts.
 bool IsProductFormat(BSTR format)
 {
-    return TextOf(format) == L"vd2" || TextOf(format) == L"vd3";
+    const std::wstring_view text(format ? format : L"", SysStringLen(format));
+    return text == L"vd2" || text == L"vd3";
 }
 
 template <class TInterface>
@@ -33,58 +34,55 @@ HRESULT TtavoDataHandlerImpl::FinalConstruct()
 
 TtavoDataHandlerImpl::~TtavoDataHandlerImpl()
 {
-    TRACE_ENTRY();
+    TRACE_ENTRY_QUIETLY();
 }
 
 STDMETHODIMP TtavoDataHandlerImpl::OnAddDevice(IUnknown* pDevice, IUnknown* pCreatedFrom)
 {
-    TRACE_ENTRY();
-    if (!pDevice)
-        return E_UNEXPECTED;
-    if (!pCreatedFrom) {
-        TRACE("CreatedFrom == NULL!!, Wenn Aufruf vom UndoManager dann Ok. Funktion beendet mit S_OK");
-        return S_OK;
-    }
-    return Answer([&] {
-        const auto spDevice = QueryOrThrow<IDevice>(pDevice);
-        const bool fCopied = Offers<IDevice>(pCreatedFrom);
-        const bool fFromCatalog = Offers<IDeviceTemplate>(pCreatedFrom);
-        HRESULT hr = E_UNEXPECTED;
-        if (fCopied)
-            hr = CallClient(spDevice, "CopyDevice", [&](TCdiEmulator& cdi) { return cdi.CopyDevice(pCreatedFrom); });
-        if (fFromCatalog)
-            hr = CallClient(spDevice, "CreateDevice", &TCdiEmulator::CreateDevice);
-        return hr;
+    return Event(pDevice, [&] {
+        if (!pCreatedFrom) {
+            TRACE("CreatedFrom == NULL!!, Wenn Aufruf vom UndoManager dann Ok. Funktion beendet mit S_OK");
+            return S_OK;
+        }
+        return Answer([&] {
+            const auto spDevice = QueryOrThrow<IDevice>(pDevice);
+            const bool fCopied = Offers<IDevice>(pCreatedFrom);
+            const bool fFromCatalog = Offers<IDeviceTemplate>(pCreatedFrom);
+            const auto copy = [&](TCdiEmulator& cdi) { return cdi.CopyDevice(pCreatedFrom); };
+            HRESULT hr = E_UNEXPECTED;
+            if (fCopied)
+                hr = CallClient(spDevice, "CopyDevice", copy);
+            if (fFromCatalog)
+                hr = CallClient(spDevice, "CreateDevice", &TCdiEmulator::CreateDevice);
+            return hr;
+        });
     });
 }
 
 STDMETHODIMP TtavoDataHandlerImpl::OnDeleteDevice(IUnknown* pDevice)
 {
-    TRACE_ENTRY();
-    if (!pDevice)
-        return E_UNEXPECTED;
-    const HRESULT hr = PassDevice(pDevice, "DeleteDevice", &TCdiEmulator::DeleteDevice);
-    InUse().SetOnDeleteData();
-    return hr;
+    return Event(pDevice, [&] {
+        const HRESULT hr = PassDevice(pDevice, "DeleteDevice", &TCdiEmulator::DeleteDevice);
+        InUse().SetOnDeleteData();
+        return hr;
+    });
 }
 
 STDMETHODIMP TtavoDataHandlerImpl::OnAddAssociation(IAssociation* pAssociation)
 {
-    TRACE_ENTRY();
-    if (!pAssociation)
-        return E_UNEXPECTED;
-    return PassAssociation(pAssociation, "LinkObjToSubGroup", &TCdiEmulator::LinkObjToSubGroup);
+    return Event(pAssociation,
+                 [&] { return PassAssociation(pAssociation, "LinkObjToSubGroup", &TCdiEmulator::LinkObjToSubGroup); });
 }
 
 STDMETHODIMP TtavoDataHandlerImpl::OnDeleteAssociation(IAssociation* pAssociation)
 {
-    TRACE_ENTRY();
-    if (!pAssociation)
-        return E_UNEXPECTED;
-    // The host reports the associations of a deleted device after the device, which the client has forgotten by then.
-    if (!InUse().CheckOnDelete())
-        return S_OK;
-    return PassAssociation(pAssociation, "UnlinkObjFromSubGroup", &TCdiEmulator::UnlinkObjFromSubGroup);
+    return Event(pAssociation, [&] {
+        // The host reports the associations of a deleted device after the device, which the client has forgotten by
+        // then.
+        if (!InUse().CheckOnDelete())
+            return S_OK;
+        return PassAssociation(pAssociation, "UnlinkObjFromSubGroup", &TCdiEmulator::UnlinkObjFromSubGroup);
+    });
 }
 
 STDMETHODIMP TtavoDataHandlerImpl::OnAssociationSendChanged(IUnknown*, IUnknown*, IUnknown*)
@@ -100,35 +98,29 @@ STDMETHODIMP TtavoDataHandlerImpl::OnGroupAddressChanged(IUnknown*, IUnknown*, I
 STDMETHODIMP TtavoDataHandlerImpl::OnExportDevice(IUnknown* pDevice, BSTR format, BSTR directory, SAFEARRAY** ppFiles,
                                                   void*)
 {
-    TRACE_ENTRY();
-    if (!pDevice)
-        return E_UNEXPECTED;
-    if (IsProductFormat(format))
-        return S_OK;
-    return PassDevice(pDevice, "ExportDevice",
-                      [&](TCdiEmulator& cdi) { return cdi.ExportDevice(ppFiles, TextOf(directory)); });
+    return Event(pDevice, [&] {
+        if (IsProductFormat(format))
+            return S_OK;
+        const auto exportDevice = [&](TCdiEmulator& cdi) { return cdi.ExportDevice(ppFiles, TextOf(directory)); };
+        return PassDevice(pDevice, "ExportDevice", exportDevice);
+    });
 }
 
 STDMETHODIMP TtavoDataHandlerImpl::OnImportDevice(IUnknown* pDevice, BSTR format, BSTR directory)
 {
-    TRACE_ENTRY();
-    if (!pDevice)
-        return E_UNEXPECTED;
-    if (IsProductFormat(format))
-        return S_OK;
-    return PassDevice(pDevice, "ImportDevice", [&](TCdiEmulator& cdi) { return cdi.ImportDevice(TextOf(directory)); });
-}
-
-/// Runs a method's body in the catch frame and writes the exit line.
-HRESULT TtavoDataHandlerImpl::Answer(const std::function<HRESULT()>& body, TSite site) const
-{
-    return TraceResult(Guarded(body, site), site);
+    return Event(pDevice, [&] {
+        if (IsProductFormat(format))
+            return S_OK;
+        return PassDevice(pDevice, "ImportDevice",
+                          [&](TCdiEmulator& cdi) { return cdi.ImportDevice(TextOf(directory)); });
+    });
 }
 
 HRESULT TtavoDataHandlerImpl::CallClient(const CComPtr<IDevice>& spDevice, const char* szFunction, const TCdiCall& call)
 {
-    TCdiEmulator cdi(Log(), nullptr, spDevice);
-    const TCdiReturn eResult = call(cdi);
+    std::optional<TCdiEmulator> cdi;
+    MakeEmulator(cdi, nullptr, spDevice);
+    const TCdiReturn eResult = call(*cdi);
     TRACE_LINE("  Cdi->%s(): nResult=0x%08X: '%s'", szFunction, eResult, TextCdiReturn(eResult).c_str());
     return CdiResultToHResult(eResult);
 }
@@ -173,6 +165,8 @@ HRESULT TtavoDataHandlerImpl::GetLinkInfos(IAssociation* pAssociation, tagLinkIn
 /// For the events that no CDI function matches.
 HRESULT TtavoDataHandlerImpl::RefuseEvent(TSite site) const
 {
-    Tracer().Trace("", site);
-    return Answer([]() -> HRESULT { throw E_NOTIMPL; }, site);
+    return AtBoundary([&] {
+        Tracer().Trace("", site);
+        return Answer([]() -> HRESULT { throw E_NOTIMPL; }, site);
+    });
 }

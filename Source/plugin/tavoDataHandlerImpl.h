@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/com/Boundary.h"
 #include "platform/com/ComObject.h"
 #include "platform/host/DataPluginEvents.h"
 #include "platform/host/DeviceModel.h"
@@ -39,7 +40,24 @@ private:
         std::int32_t lSubGroupId = 0;
     };
 
-    HRESULT Answer(const std::function<HRESULT()>& body, TSite site = {}) const;
+    /// The outer frame of an event: its entry line, and E_UNEXPECTED without the object that it is about. Whatever
+    /// the body does, also running out of memory, ends in a result.
+    template <class TBody>
+    HRESULT Event(const void* pObject, const TBody& body, TSite site = {}) const
+    {
+        return AtBoundary([&] {
+            Tracer().Trace("", site);
+            return pObject ? body() : E_UNEXPECTED;
+        });
+    }
+
+    /// Runs a method's body in the catch frame and writes the exit line.
+    template <class TBody>
+    HRESULT Answer(const TBody& body, TSite site = {}) const
+    {
+        return TraceResult(Guarded(body, site), site);
+    }
+
     HRESULT CallClient(const CComPtr<IDevice>& spDevice, const char* szFunction, const TCdiCall& call);
     HRESULT PassDevice(IUnknown* pDevice, const char* szFunction, const TCdiCall& call, TSite site = {});
     HRESULT PassAssociation(IAssociation* pAssociation, const char* szFunction, TLinkFunction function,

@@ -173,6 +173,17 @@ TEST_F(DataHandler, AnswersSomeEventsWithoutTheClient)
     EXPECT_THAT(client.Entries(), IsEmpty());
 }
 
+TEST_F(DataHandler, TakesAProductFormatOnlyByItsWholeText)
+{
+    const CComBSTR vd2AndMore(std::wstring_view(L"vd2\0x", 5)), vd3AndMore(std::wstring_view(L"vd3\0x", 5));
+    const CComBSTR directory(installation.Root());
+    client.Play(TClientScript().OnCall(1103).Send(1103, ExportAnswer("")));
+
+    EXPECT_EQ(Files()->OnImportDevice(pDevice, vd2AndMore.Get(), directory.Get()), S_OK);
+    EXPECT_EQ(Files()->OnImportDevice(pDevice, vd3AndMore.Get(), directory.Get()), S_OK);
+    EXPECT_THAT(client.Exchange(), ElementsAre("CALL 1103", "ACK 1103", "CALL 1103", "ACK 1103"));
+}
+
 TEST_F(DataHandler, KeepsTheLinksOfADeletedDeviceFromTheClient)
 {
     {
