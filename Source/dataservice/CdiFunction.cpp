@@ -11,7 +11,7 @@ TCdiFunction::TCdiFunction(const CDazuLogging* pLog, bool bLog, const CComPtr<ID
 
 TCdiFunction::~TCdiFunction()
 {
-    TRACE_ENTRY();
+    TRACE_ENTRY_QUIETLY();
 }
 
 HRESULT TCdiFunction::SqlSetDeviceObjectCommFlag(LONG lDeviceObjectId, bool bValue)

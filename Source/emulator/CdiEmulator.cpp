@@ -52,7 +52,7 @@ TCdiEmulator::TCdiEmulator(CDazuLogging* pLog, HWND hWndParent, const CComPtr<ID
 
 TCdiEmulator::~TCdiEmulator()
 {
-    TRACE_ENTRY();
+    TRACE_ENTRY_QUIETLY();
     ClearRessourcen();
 }
 
@@ -75,7 +75,7 @@ void TCdiEmulator::FindHostWindow()
 /// All that the server block owns goes with the block; only the client needs a last word.
 void TCdiEmulator::ClearRessourcen()
 {
-    TRACE_ENTRY();
+    TRACE_ENTRY_QUIETLY();
     if (const HWND hWndClient = m_ServerBlock.hWndClient)
         PostMessageA(hWndClient, WM_USER_CL_STOP, 0, 0);
 }

@@ -61,7 +61,7 @@ TRxWmCopyData::TRxWmCopyData(TClientLink& link) : m_Link(link), m_Handlers(link)
 
 TRxWmCopyData::~TRxWmCopyData()
 {
-    TRACE_ENTRY();
+    TRACE_ENTRY_QUIETLY();
 }
 
 void TRxWmCopyData::Bearbeitung(const TMessage& message)
@@ -83,7 +83,7 @@ void TRxWmCopyData::Route(WPARAM wSender, const COPYDATASTRUCT& request)
     } else if (!LiveRoadOf(request.dwData)) {
         ServeUnknown(CodeOf(request));
     } else if (m_Link.ServerBlock().fDownload) {
-        m_Handlers.Get<TCdiEteEib>().Execute(request);
+        m_Handlers.Get<TCdiEteEib>("m_CdiEteEib").Execute(request);
     } else {
         Repost(wSender, request);
     }

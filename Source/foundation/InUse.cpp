@@ -5,6 +5,9 @@
 
 namespace {
 
+constexpr char STATE_FORMAT[] = " - fHawk=%s fUI=%s fData=%s";
+constexpr char RESULT_FORMAT[] = " - fHawk=%s fUI=%s fData=%s Return=%s";
+
 const char* BoolText(bool fValue)
 {
     return fValue ? "TRUE" : "FALSE";
@@ -28,8 +31,7 @@ void TInUse::FreeHawk()
 {
     Trace("Entry");
     m_nFlags &= ~fHawk;
-    if (m_fLog)
-        Trace(ResultText(false));
+    TraceResult(false);
 }
 
 bool TInUse::CheckUI()
@@ -90,24 +92,36 @@ bool TInUse::Check(TFlag flag, unsigned nAlsoGrantedBy, TSite site)
     }
 
     const bool fGranted = isIdle(nBefore) || (nBefore & nAlsoGrantedBy);
-    if (m_fLog)
-        Trace(ResultText(fGranted), site);
+    TraceResult(fGranted, site);
     return fGranted;
 }
 
-void TInUse::Trace(std::string_view text, TSite site) const
+void TInUse::Trace(const char* szText, TSite site) const noexcept
+{
+    TraceLine(site, " - %s", szText);
+}
+
+void TInUse::TraceState(TSite site) const noexcept
+{
+    const unsigned nFlags = m_nFlags;
+    TraceLine(site, STATE_FORMAT, BoolText(nFlags & fHawk), BoolText(nFlags & fUI), BoolText(nFlags & fData));
+}
+
+void TInUse::TraceResult(bool fResult, TSite site) const noexcept
+{
+    const unsigned nFlags = m_nFlags;
+    TraceLine(site, RESULT_FORMAT, BoolText(nFlags & fHawk), BoolText(nFlags & fUI), BoolText(nFlags & fData),
+              BoolText(fResult));
+}
+
+template <class... TArgs>
+void TInUse::TraceLine(TSite site, const char* szFormat, TArgs... args) const noexcept
 {
     if (!m_fLog)
         return;
     // The arbiter outlives the host's log source and is called from any apartment, so it keeps no writer.
     const CDazuLogging log;
-    TTracer(&log, true).Trace(AnsiString(" - ").append(text), site);
-}
-
-void TInUse::TraceState(TSite site) const
-{
-    if (m_fLog)
-        Trace(StateText(), site);
+    TTracer(&log, true).TraceQuietly(site, szFormat, args...);
 }
 
 TInUse& InUse()

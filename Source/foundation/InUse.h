@@ -33,8 +33,14 @@ private:
     enum TFlag : unsigned { fHawk = 1, fUI = 2, fData = 4, fOnDelete = 8 };
 
     bool Check(TFlag flag, unsigned nAlsoGrantedBy = 0, TSite site = {});
-    void Trace(std::string_view text, TSite site = {}) const;
-    void TraceState(TSite site = {}) const;
+
+    // The flags are released from destructors, and no grant may be lost to a line: the lines are made without the
+    // heap.
+    void Trace(const char* szText, TSite site = {}) const noexcept;
+    void TraceState(TSite site = {}) const noexcept;
+    void TraceResult(bool fResult, TSite site = {}) const noexcept;
+    template <class... TArgs>
+    void TraceLine(TSite site, const char* szFormat, TArgs... args) const noexcept;
 
     const bool m_fLog;
     std::atomic<unsigned> m_nFlags = 0;

@@ -32,6 +32,7 @@ public:
 
     /// "Class::Method"
     AnsiString Method() const;
+    std::string_view MethodName() const noexcept;
     const char* File() const { return m_Location.file_name(); }
     int Line() const { return m_nLine; }
 

@@ -16,6 +16,10 @@ public:
     /// The prefix and the tail, while the switch is on.
     void Trace(std::string_view tail, TSite site = {}) const;
 
+    /// The prefix and a printf-style tail, while the switch is on, where nothing may be thrown, as in a destructor.
+    /// The line is made without the heap, so that it is written also when memory has run out.
+    [[gnu::format(gnu_printf, 3, 4)]] void TraceQuietly(TSite site, const char* szFormat, ...) const noexcept;
+
     /// The prefix, " -ERROR- " and the text, whatever the switch.
     void Error(std::string_view text, TSite site = {}) const;
 
@@ -25,7 +29,8 @@ public:
     /// The same, but the " -ERROR- " line is written whatever the switch.
     HRESULT CheckAlways(HRESULT hr, std::string_view callText, TSite site = {}) const;
 
-    /// The same as `Check` with a callable that makes the call text, which it is asked for only when the line is written.
+    /// The same as `Check` with a callable that makes the call text, which it is asked for only when the line is
+    /// written.
     template <std::invocable TMakeText>
     HRESULT Check(HRESULT hr, const TMakeText& makeText, TSite site = {}) const
     {
@@ -48,6 +53,9 @@ private:
 
 /// The prefix alone.
 #define TRACE_ENTRY() Tracer().Trace("")
+
+/// The prefix alone, where nothing may be thrown.
+#define TRACE_ENTRY_QUIETLY() Tracer().TraceQuietly(TSite(), "%s", "")
 
 /// The prefix, " - " and a printf-style text.
 #define TRACE(...) TRACE_TAIL(" - " __VA_ARGS__)

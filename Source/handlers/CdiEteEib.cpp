@@ -21,7 +21,7 @@ TCdiEteEib::TCdiEteEib(TClientLink& link) : TRequestHandler(link)
 
 TCdiEteEib::~TCdiEteEib()
 {
-    TRACE_ENTRY();
+    TRACE_ENTRY_QUIETLY();
 }
 
 void TCdiEteEib::Execute(const COPYDATASTRUCT& request)

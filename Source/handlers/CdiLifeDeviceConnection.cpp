@@ -55,7 +55,7 @@ TLifeDeviceConnection::TLifeDeviceConnection(TClientLink& link) : TRequestHandle
 
 TLifeDeviceConnection::~TLifeDeviceConnection()
 {
-    TRACE_ENTRY();
+    TRACE_ENTRY_QUIETLY();
 }
 
 void TLifeDeviceConnection::Execute(const COPYDATASTRUCT& request)

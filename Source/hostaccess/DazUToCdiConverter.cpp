@@ -16,7 +16,7 @@ TDazUToCdiConverter::TDazUToCdiConverter(const CDazuLogging* pLog, bool bLog, CC
 
 TDazUToCdiConverter::~TDazUToCdiConverter()
 {
-    TRACE_ENTRY();
+    TRACE_ENTRY_QUIETLY();
 }
 
 void TDazUToCdiConverter::ResetLoadedFlags()

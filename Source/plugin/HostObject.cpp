@@ -39,34 +39,48 @@ try {
     return E_UNEXPECTED;
 }
 
-HRESULT THostObject::Guarded(const std::function<HRESULT()>& body, TSite site) const
-try {
-    return body();
-} catch (HRESULT hr) {
-    return ReportThrown(hr, site);
-} catch (...) {
-    Tracer().Error("undefined Error!", site);
-    return E_UNEXPECTED;
+void THostObject::MakeEmulator(std::optional<TCdiEmulator>& cdi, HWND hWndParent, const CComPtr<IDevice>& spDevice,
+                               TSite site)
+{
+    try {
+        cdi.emplace(Log(), hWndParent, spDevice);
+    } catch (const std::bad_alloc&) {
+        throw Exception(site.Prefix() + ": Pointer Cdi is NULL!, E_OUTOFMEMORY");
+    }
 }
 
-HRESULT THostObject::GuardedForUser(const std::function<HRESULT()>& body, TSite site) const
-try {
-    return body();
-} catch (const ECdiEmulator& error) {
-    AtBoundary([&] {
-        ShowErrorBox(error.what(), site);
-        return S_OK;
-    });
-    Tracer().Error(error.what(), site);
-    return E_ACCESSDENIED;
-} catch (const Exception& error) {
-    Tracer().Error(error.what(), site);
-    return E_NOTIMPL;
-} catch (HRESULT hr) {
-    return ReportThrown(hr, site);
-} catch (...) {
-    Tracer().Error(site.Method() + "/" + LanguageText(ltUnexpectedError), site);
-    return E_UNEXPECTED;
+HRESULT THostObject::ReportCaught(TSite site) const
+{
+    try {
+        throw;
+    } catch (HRESULT hr) {
+        return ReportThrown(hr, site);
+    } catch (...) {
+        Tracer().Error("undefined Error!", site);
+        return E_UNEXPECTED;
+    }
+}
+
+HRESULT THostObject::ReportCaughtForUser(TSite site) const
+{
+    try {
+        throw;
+    } catch (const ECdiEmulator& error) {
+        AtBoundary([&] {
+            ShowErrorBox(error.what(), site);
+            return S_OK;
+        });
+        Tracer().Error(error.what(), site);
+        return E_ACCESSDENIED;
+    } catch (const Exception& error) {
+        Tracer().Error(error.what(), site);
+        return E_NOTIMPL;
+    } catch (HRESULT hr) {
+        return ReportThrown(hr, site);
+    } catch (...) {
+        Tracer().Error(site.Method() + "/" + LanguageText(ltUnexpectedError), site);
+        return E_UNEXPECTED;
+    }
 }
 
 HRESULT THostObject::ReportThrown(HRESULT hr, TSite site) const

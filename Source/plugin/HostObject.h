@@ -1,12 +1,12 @@
 #pragma once
 
+#include "emulator/CdiEmulator.h"
 #include "foundation/InUse.h"
 #include "foundation/ProfileInfo.h"
 #include "foundation/Tracer.h"
 #include "platform/com/Throwing.h"
 #include "protocol/Results.h"
 
-#include <functional>
 #include <optional>
 
 /// What the three COM classes share: log, ini file, the arbiter's grant and the catch frame of a method.
@@ -38,10 +38,32 @@ protected:
     HRESULT AskForEmulator(const tagGrant& grant) noexcept;
 
     /// Runs a method's body. A thrown HRESULT is the result; anything else is logged as "undefined Error!".
-    HRESULT Guarded(const std::function<HRESULT()>& body, TSite site = {}) const;
+    ///
+    /// Writing the error line can itself run out of memory; the method's outer frame, `AtBoundary`, answers that.
+    template <class TBody>
+    HRESULT Guarded(const TBody& body, TSite site = {}) const
+    {
+        try {
+            return body();
+        } catch (...) {
+            return ReportCaught(site);
+        }
+    }
 
     /// The same for a method that a person has asked for: it also tells the reasons of exceptions apart.
-    HRESULT GuardedForUser(const std::function<HRESULT()>& body, TSite site = {}) const;
+    template <class TBody>
+    HRESULT GuardedForUser(const TBody& body, TSite site = {}) const
+    {
+        try {
+            return body();
+        } catch (...) {
+            return ReportCaughtForUser(site);
+        }
+    }
+
+    /// The emulator of one call, made into `cdi`. Memory that runs out on the way is the class library's exception.
+    void MakeEmulator(std::optional<TCdiEmulator>& cdi, HWND hWndParent, const CComPtr<IDevice>& spDevice,
+                      TSite site = {});
 
     /// The two exit lines, " HRESULT = name" and " - Exit [name]". Both yield `hr`.
     HRESULT TraceResult(HRESULT hr, TSite site = {}) const;
@@ -54,6 +76,9 @@ protected:
     const TProfileInfo& Profile() const { return *m_ProfileInfo; }
 
 private:
+    // Each is called from a catch block, and tells the exception being handled by throwing it again.
+    HRESULT ReportCaught(TSite site) const;
+    HRESULT ReportCaughtForUser(TSite site) const;
     HRESULT ReportThrown(HRESULT hr, TSite site) const;
 
     std::optional<CDazuLogging> m_Log;

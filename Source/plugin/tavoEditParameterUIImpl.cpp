@@ -1,39 +1,44 @@
 #include "plugin/tavoEditParameterUIImpl.h"
 
 #include "emulator/CdiEmulator.h"
+#include "platform/com/Boundary.h"
 #include "platform/host/ObjectModel.h"
 
 TtavoEditParameterUIImpl::~TtavoEditParameterUIImpl()
 {
-    TRACE_ENTRY();
+    TRACE_ENTRY_QUIETLY();
 }
 
 HRESULT TtavoEditParameterUIImpl::SetObjects(ULONG cObjects, IUnknown** ppUnkObjects)
 {
-    TRACE_ENTRY();
-    if (!ppUnkObjects)
-        return E_POINTER;
-    if (cObjects > 1)
-        return E_ACCESSDENIED;
-    if (cObjects == 1 && !ppUnkObjects[0])
-        return E_POINTER;
+    return AtBoundary([&] {
+        TRACE_ENTRY();
+        if (!ppUnkObjects)
+            return E_POINTER;
+        if (cObjects > 1)
+            return E_ACCESSDENIED;
+        if (cObjects == 1 && !ppUnkObjects[0])
+            return E_POINTER;
 
-    m_spObject = cObjects == 1 ? ppUnkObjects[0] : nullptr;
-    return TraceResult(S_OK);
+        m_spObject = cObjects == 1 ? ppUnkObjects[0] : nullptr;
+        return TraceResult(S_OK);
+    });
 }
 
 HRESULT TtavoEditParameterUIImpl::ShowModal(HWND hWndParent)
 {
-    TRACE_ENTRY();
-    PASS_UNLESS_OK(AskForEmulator(GRANT_UI));
+    return AtBoundary([&] {
+        TRACE_ENTRY();
+        PASS_UNLESS_OK(AskForEmulator(GRANT_UI));
 
-    std::optional<TCdiEmulator> cdi;
-    const HRESULT hr = GuardedForUser([&] {
-        if (!m_spObject)
-            return E_UNEXPECTED;
-        cdi.emplace(Log(), hWndParent, QueryOrThrow<IDevice>(m_spObject.Get()));
-        return CdiResultToHResult(cdi->EditParameters(hWndParent));
+        std::optional<TCdiEmulator> cdi;
+        const HRESULT hr = GuardedForUser([&] {
+            if (!m_spObject)
+                return E_UNEXPECTED;
+            MakeEmulator(cdi, hWndParent, QueryOrThrow<IDevice>(m_spObject.Get()));
+            return CdiResultToHResult(cdi->EditParameters(hWndParent));
+        });
+        cdi.reset();
+        return TraceResult(hr);
     });
-    cdi.reset();
-    return TraceResult(hr);
 }

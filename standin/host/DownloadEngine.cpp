@@ -1,6 +1,7 @@
 #include "standin/host/DownloadEngine.h"
 
 #include "platform/com/Throwing.h"
+#include "standin/host/HostAtWork.h"
 
 #include <algorithm>
 
@@ -83,6 +84,7 @@ STDMETHODIMP TDeviceData::get_Device(VARIANT* pDevice)
 
 STDMETHODIMP TDownloadCallback::ReportProgress(LONG lPosition, LONG lMaximum, LONG lStep, BSTR bstrText)
 {
+    const THostAtWork atWork;
     const AnsiString text = bstrText ? ToAnsi(bstrText) : "(null)";
     reports.push_back(Format("progress %ld/%ld %ld %s", lPosition, lMaximum, lStep, text.c_str()));
     return S_OK;
@@ -90,6 +92,7 @@ STDMETHODIMP TDownloadCallback::ReportProgress(LONG lPosition, LONG lMaximum, LO
 
 STDMETHODIMP TDownloadCallback::ReportError(HRESULT hrError, IErrorInfo* pErrorInfo)
 {
+    const THostAtWork atWork;
     CComBSTR description;
     if (pErrorInfo)
         pErrorInfo->GetDescription(&description);

@@ -2,6 +2,7 @@
 
 #include "platform/com/ComObject.h"
 #include "platform/host/LogSource.h"
+#include "standin/host/HostAtWork.h"
 
 #include <mutex>
 
@@ -16,6 +17,7 @@ public:
 
     STDMETHODIMP Write(LONG lLevel, const char* szLine) override
     {
+        const THostAtWork atWork;
         const std::scoped_lock lock(m_Mutex);
         m_Lines.push_back({lLevel, szLine});
         return S_OK;

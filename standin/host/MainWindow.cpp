@@ -3,6 +3,7 @@
 #include "platform/classlib/Exception.h"
 #include "platform/classlib/Instance.h"
 #include "standin/host/Device.h"
+#include "standin/host/HostAtWork.h"
 
 namespace standin {
 namespace {
@@ -45,6 +46,7 @@ TMainWindow::~TMainWindow()
 
 LRESULT CALLBACK TMainWindow::WindowProc(HWND hWnd, UINT uMessage, WPARAM wParam, LPARAM lParam)
 {
+    const THostAtWork atWork;
     static const UINT uGetAppProc = RegisterWindowMessageA(GET_APP_PROC_MESSAGE);
     if (uMessage != uGetAppProc)
         return DefWindowProcA(hWnd, uMessage, wParam, lParam);

@@ -1,6 +1,7 @@
 #include "standin/host/Object.h"
 
 #include "platform/host/Results.h"
+#include "standin/host/HostAtWork.h"
 
 #include <algorithm>
 #include <cstring>
@@ -45,6 +46,7 @@ bool TObject::IsOffered(REFIID iid) const
 
 HRESULT TObject::Serve(const std::function<HRESULT()>& work, const char* szMethod)
 {
+    const THostAtWork atWork;
     const std::scoped_lock lock(m_Model.m_Mutex);
     if (const auto hrFault = m_Model.calls.Enter(*this, szMethod))
         return *hrFault;

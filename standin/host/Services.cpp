@@ -1,11 +1,13 @@
 #include "standin/host/Services.h"
 
+#include "standin/host/HostAtWork.h"
 #include "standin/host/Values.h"
 
 namespace standin {
 
 STDMETHODIMP TFormatter::Format(VARIANT value, BSTR type, LONG lOptions, BSTR* pText)
 {
+    const THostAtWork atWork;
     *pText = nullptr;
     if (hrFormat != S_OK)
         return hrFormat;
@@ -19,6 +21,7 @@ STDMETHODIMP TFormatter::Format(VARIANT value, BSTR type, LONG lOptions, BSTR* p
 
 STDMETHODIMP TLocalise::GetDefaultLCID(LCID* pLcid)
 {
+    const THostAtWork atWork;
     return hrLcid == S_OK ? CopyOut(lcid, *pLcid) : hrLcid;
 }
 

@@ -1,5 +1,6 @@
 #include "emulator/RxWmCopyData.h"
 #include "standin/host/SampleHost.h"
+#include "tests/support/Allocations.h"
 #include "tests/support/TestLink.h"
 
 #include <gmock/gmock.h>
@@ -152,3 +153,30 @@ TEST_F(Dispatcher, HandsBusRequestsOfADownloadToOneCarrier)
 }
 
 } // namespace
+
+TEST_F(Dispatcher, NamesAHandlerThatMemoryRunsOutFor)
+{
+    const std::pair<int, const char*> FAILURES[] = {
+        {1000, "TRxWmCopyData::Bearbeitungout of Memory for 'GetEtsInfo'"},
+        {3300, "TRxWmCopyData::Bearbeitungout of Memory for 'DalGetMainGroupData'"},
+        {4500, "TRxWmCopyData::Bearbeitungout of Memory for 'm_pSetObjectName'"},
+        {6003, "TRxWmCopyData::Bearbeitungout of Memory for 'm_Sql'"},
+        {15201, "TRxWmCopyData::Bearbeitung: LifeDeviceConnection nicht implementiert!"},
+    };
+    for (const auto& [nCode, szFailure] : FAILURES) {
+        SCOPED_TRACE(nCode);
+        const TTestRequest request(nCode, {});
+        const COPYDATASTRUCT& copyData = request;
+        AnsiString thrown;
+        EXPECT_TRUE(WithFailingAllocation(0, [&] {
+            try {
+                m_Dispatcher.Bearbeitung({WM_COPYDATA, CLIENT, reinterpret_cast<LPARAM>(&copyData)});
+            } catch (const Exception& failure) {
+                thrown = failure.what();
+            }
+        }));
+        EXPECT_EQ(thrown, szFailure);
+        EXPECT_THAT(m_Link.TakeExchange(), IsEmpty()) << "neither acknowledged nor answered";
+    }
+    EXPECT_THAT(Send(1000), Contains(StartsWith("reply 1000:"))) << "the next request is served";
+}

@@ -64,13 +64,14 @@ void ShowMessage(const AnsiString& text)
     ShowMessageBox(text, ProgramName(), MB_OK);
 }
 
-void ShowExceptionsOf(const std::function<void()>& action) noexcept
-{
+void ShowCaughtException() noexcept
+try {
     try {
-        action();
+        throw;
     } catch (const std::exception& error) {
         ShowMessageBox(error.what(), ProgramName(), MB_ICONSTOP);
     } catch (...) {
         ShowMessageBox("undefined Error!", ProgramName(), MB_ICONSTOP);
     }
+} catch (...) {
 }

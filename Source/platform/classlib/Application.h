@@ -22,5 +22,16 @@ int ShowMessageBox(const AnsiString& text, const AnsiString& caption, UINT uFlag
 /// The plain box: one OK button, and the program's name as its caption.
 void ShowMessage(const AnsiString& text);
 
+/// Shows the exception being handled. Memory that has run out can cost the box, but nothing is thrown.
+void ShowCaughtException() noexcept;
+
 /// Runs `action`, and shows in a message box what it throws.
-void ShowExceptionsOf(const std::function<void()>& action) noexcept;
+template <class TAction>
+void ShowExceptionsOf(const TAction& action) noexcept
+{
+    try {
+        action();
+    } catch (...) {
+        ShowCaughtException();
+    }
+}

@@ -71,7 +71,9 @@ STDMETHODIMP TtavoHawkImpl::AnalyzeImage(IDeviceData* pTarget, IUnknown*, IUnkno
                                          DWORD dwOptions)
 {
     const auto reconstruct = [&] {
-        const TCdiReturn eResult = TCdiEmulator(Log(), nullptr, DeviceOf(pTarget)).DoReconstruct();
+        std::optional<TCdiEmulator> cdi;
+        MakeEmulator(cdi, nullptr, DeviceOf(pTarget));
+        const TCdiReturn eResult = cdi->DoReconstruct();
         return eResult == CDI_OK ? S_FALSE : CdiResultToHResult(eResult);
     };
     return AtBoundary([&] {

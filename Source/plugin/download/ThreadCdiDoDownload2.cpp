@@ -22,9 +22,9 @@ TThreadCdiDoDownload2::~TThreadCdiDoDownload2()
 {
     Terminate();
     WaitFor();
-    TRACE("Entry");
+    Tracer().TraceQuietly(TSite(), " - Entry");
     m_pCdiEmulator.reset();
-    TRACE("Exit");
+    Tracer().TraceQuietly(TSite(), " - Exit");
 }
 
 void TThreadCdiDoDownload2::Execute()
@@ -36,8 +36,12 @@ void TThreadCdiDoDownload2::Execute()
     } catch (...) {
         // The driver tells the host: a call that was never made counts as failed.
     }
-    m_pCdiEmulator->DownloadDlgDestroy();
-    TRACE("Exit");
+    try {
+        m_pCdiEmulator->DownloadDlgDestroy();
+    } catch (...) {
+        // Only memory can run out here, and the driver has to learn all the same that the download is over.
+    }
+    Tracer().TraceQuietly(TSite(), " - Exit");
     m_fFinished = true;
 }
 

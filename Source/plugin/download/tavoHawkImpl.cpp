@@ -52,7 +52,7 @@ HRESULT TtavoHawkImpl::FinalConstruct()
 
 TtavoHawkImpl::~TtavoHawkImpl()
 {
-    TRACE_ENTRY();
+    TRACE_ENTRY_QUIETLY();
 }
 
 STDMETHODIMP TtavoHawkImpl::MultiPassCreateImage(IDeviceData* pDeviceData, IUnknown* pTarget, IUnknown*,
