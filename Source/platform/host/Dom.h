@@ -20,7 +20,8 @@ struct IDomBaseObject : IDomBase {};
 __CRT_UUID_DECL(IDomBaseObject, 0x6039BD3C, 0xA8AC, 0x11D4, 0xB3, 0x6F, 0x00, 0x10, 0x4B, 0x09, 0x1E, 0x6B)
 
 struct ILegacyObjectId : IUnknown {
-    /// Only the id is of use to us, but the object that comes with it has to be released. Names assumed.
+    /// Only the id is of use to us, but the object that comes with it has to be released. Names assumed, and so is
+    /// the slot: the first method after those of IUnknown. Two further methods may come before it.
     STDMETHOD(GetLegacyId)(IUnknown** ppContext, LONG* plKind, LONG* plId) = 0;
 };
 __CRT_UUID_DECL(ILegacyObjectId, 0x49278898, 0xA987, 0x11D4, 0xB3, 0x71, 0x00, 0x10, 0x4B, 0x09, 0x1E, 0x6B)
