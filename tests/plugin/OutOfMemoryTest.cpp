@@ -16,6 +16,7 @@
 #include <gmock/gmock.h>
 
 #include <olectl.h>
+#include <optional>
 
 using namespace standin;
 using testing::IsEmpty;
@@ -34,16 +35,14 @@ class OutOfMemory : public testing::Test, public TRig {
 protected:
     OutOfMemory()
     {
+        installation.Set("Log", "fOn", "1");
         for (const char* szCall : CLIENT_CALLS)
             installation.Set("Switches", szCall, "0");
     }
 
     void SetUp() override
     {
-        // The arbiter, made once for the process, loses a line quietly rather than fail a call for it.
-        installation.Set("Log", "fOn", "0");
-        InUse();
-        installation.Set("Log", "fOn", "1");
+        InUse(); // made once for the process, by the first call
         m_nThreads = CountThreadsOfThisProcess();
         m_nWindows = CountWindowsOfThisProcess();
     }
@@ -66,8 +65,9 @@ protected:
     /// it has to get further, and the last, which nothing fails, has to give the result of a call on its own.
     ///
     /// `prepare` makes what a run needs, without failures; `call` gets it, and it is destroyed after the call.
+    /// Without `expected`, the result of a call on its own is taken from one that runs first.
     template <class TPrepare, class TCall>
-    void Sweep(const char* szName, const TPrepare& prepare, const TCall& call)
+    void Sweep(const char* szName, const TPrepare& prepare, const TCall& call, std::optional<HRESULT> expected = {})
     {
         SCOPED_TRACE(szName);
         const auto run = [&](long nSucceeding, bool& fFailed) {
@@ -77,7 +77,7 @@ protected:
             return hr;
         };
         bool fFailed = false;
-        const HRESULT hrExpected = run(-1, fFailed);
+        const HRESULT hrExpected = expected ? *expected : run(-1, fFailed);
         ExpectNothingLeft();
         for (long nSucceeding = 0; nSucceeding < MAX_ALLOCATIONS; ++nSucceeding) {
             const HRESULT hr = run(nSucceeding, fFailed);
@@ -102,7 +102,8 @@ protected:
             szName, [] { return 0; }, [&](int) { return call(); });
     }
 
-    /// The last release of what `prepare` makes, which cannot fail and loses only its log lines.
+    /// The last release of what `prepare` makes, which cannot fail: what fails in it must neither escape nor leave
+    /// anything behind.
     template <class TPrepare>
     void SweepRelease(const char* szName, const TPrepare& prepare)
     {
@@ -149,10 +150,13 @@ private:
 
 TEST_F(OutOfMemory, TheExportsGiveAFailure)
 {
-    Sweep("DllGetClassObject", [] {
+    // The first call of the process makes the class objects.
+    const auto getClassObject = [] {
         CComPtr<IClassFactory> spFactory;
         return DllGetClassObject(CLSID_tavoHawk, IID_IClassFactory, &spFactory);
-    });
+    };
+    Sweep(
+        "DllGetClassObject", [] { return 0; }, [&](int) { return getClassObject(); }, S_OK);
     Sweep("DllRegisterServer", [] { return DllRegisterServer(); });
     Sweep("DllUnregisterServer", [] { return DllUnregisterServer(); });
     Sweep("DllCanUnloadNow", [] { return DllCanUnloadNow(); });
