@@ -19,6 +19,7 @@
 #include <optional>
 
 using namespace standin;
+using testing::Contains;
 using testing::IsEmpty;
 
 namespace {
@@ -78,6 +79,7 @@ protected:
         };
         bool fFailed = false;
         const HRESULT hrExpected = expected ? *expected : run(-1, fFailed);
+        failures.clear();
         ExpectNothingLeft();
         for (long nSucceeding = 0; nSucceeding < MAX_ALLOCATIONS; ++nSucceeding) {
             const HRESULT hr = run(nSucceeding, fFailed);
@@ -87,6 +89,7 @@ protected:
             }
             SCOPED_TRACE(testing::Message() << "allocation " << nSucceeding + 1 << " failed");
             EXPECT_TRUE(FAILED(hr) || m_fReleasing) << std::hex << hr;
+            failures.push_back(hr);
             ExpectNothingLeft();
             if (HasFailure())
                 return;
@@ -135,6 +138,15 @@ protected:
         }
         EXPECT_TRUE(InUse().CheckHawk()) << "a grant is held";
         InUse().FreeHawk();
+    }
+
+    /// The results of the failed runs of the last sweep.
+    std::vector<HRESULT> failures;
+
+    /// The line of a call that could not make its emulator.
+    static AnsiString NoEmulatorLine(const char* szMethod)
+    {
+        return Format("2 %s# -ERROR- %s#: Pointer Cdi is NULL!, E_OUTOFMEMORY", szMethod, szMethod);
     }
 
     IUnknown* const pDevice = host.device.Unknown();
@@ -186,6 +198,8 @@ TEST_F(OutOfMemory, TheParameterDialogGivesAFailure)
     };
     Sweep("ShowModal", prepare,
           [&](const CComPtr<IDeviceParameterDialog>& spDialog) { return spDialog->ShowModal(mainWindow.Handle()); });
+    EXPECT_THAT(failures, Contains(E_NOTIMPL));
+    EXPECT_THAT(log.Lines(), Contains(NoEmulatorLine("TtavoEditParameterUIImpl::ShowModal")));
     SweepRelease("Release after ShowModal", [&] {
         auto spDialog = prepare();
         spDialog->ShowModal(mainWindow.Handle());
@@ -278,6 +292,8 @@ TEST_F(OutOfMemory, TheDownloadDriverGivesAFailure)
         return driver.AnalyzeImage(&engine.deviceData, nullptr, nullptr, &engine.callback, &imageIn,
                                    ANALYZE_RECONSTRUCT);
     });
+    EXPECT_THAT(failures, Contains(E_NOTIMPL));
+    EXPECT_THAT(log.Lines(), Contains(NoEmulatorLine("TtavoHawkImpl::AnalyzeImage")));
 }
 
 // Apart from the others: each run waits 2.5 s, as the host expects.
