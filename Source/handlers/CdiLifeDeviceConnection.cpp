@@ -46,6 +46,18 @@ private:
     bool& m_fFlag;
 };
 
+/// Counts itself for as long as it lives.
+class TCounted {
+public:
+    explicit TCounted(int& nCount) : m_nCount(nCount) { ++m_nCount; }
+    TCounted(const TCounted&) = delete;
+    TCounted& operator=(const TCounted&) = delete;
+    ~TCounted() { --m_nCount; }
+
+private:
+    int& m_nCount;
+};
+
 } // namespace
 
 TLifeDeviceConnection::TLifeDeviceConnection(TClientLink& link) : TRequestHandler(link)
@@ -60,30 +72,41 @@ TLifeDeviceConnection::~TLifeDeviceConnection()
 
 void TLifeDeviceConnection::Execute(const COPYDATASTRUCT& request)
 {
-    if (m_fSettingUp) {
+    // Behind those that wait, a request waits too, so that the replies keep the order of the requests.
+    if (m_fSettingUp || !m_Waiting.empty()) {
         const TBytes block = TBlockReader(request).All();
         m_Waiting.push_back({request.dwData, {block.begin(), block.end()}});
         return;
     }
-    TRACE("Entry [%s]", TextCdiFunktion(request.dwData).c_str());
+    Serve(request);
+}
+
+/// Only the request on the bottom of the stack serves those that wait: those above it have to end first.
+void TLifeDeviceConnection::Serve(const COPYDATASTRUCT& request, TSite site)
+{
+    const TCounted serving(m_nServing);
+    const bool fBottom = m_nServing == 1;
+    TRACE_TAIL_AT(site, " - Entry [%s]", TextCdiFunktion(request.dwData).c_str());
     try {
         Dispatch(request);
     } catch (const EBadRequest& refusal) {
-        StopClient(refusal.what());
+        StopClient(refusal.what(), site);
     } catch (...) {
-        ServeWaiting(); // They have waited for this request, not for its failure.
+        if (fBottom)
+            ServeWaiting(site); // They have waited for this request, not for its failure.
         throw;
     }
-    TRACE("Exit [%s]", TextCdiFunktion(request.dwData).c_str());
-    ServeWaiting();
+    TRACE_TAIL_AT(site, " - Exit [%s]", TextCdiFunktion(request.dwData).c_str());
+    if (fBottom)
+        ServeWaiting(site);
 }
 
-void TLifeDeviceConnection::ServeWaiting()
+void TLifeDeviceConnection::ServeWaiting(TSite site)
 {
     while (!m_Waiting.empty()) {
         tagWaiting next = std::move(m_Waiting.front());
         m_Waiting.pop_front();
-        Execute({next.dwData, next.Block.size(), next.Block.data()});
+        Serve({next.dwData, next.Block.size(), next.Block.data()}, site);
     }
 }
 
@@ -114,13 +137,24 @@ CComPtr<IDeviceManagement> TLifeDeviceConnection::ggfCreateDeviceManagment()
     return m_spDeviceManagment;
 }
 
-CComPtr<IDeviceManagement> TLifeDeviceConnection::ObtainInterface(TSite site) const
+/// The set-up is over once it has failed: what comes in while its box is open is served, as during any box.
+void TLifeDeviceConnection::ShowSetUpFailure(const AnsiString& message, const std::optional<AnsiString>& detail,
+                                             TSite site)
+{
+    m_fSettingUp = false;
+    if (detail)
+        ShowErrorBox(message, *detail, site);
+    else
+        ShowErrorBox(message, site);
+}
+
+CComPtr<IDeviceManagement> TLifeDeviceConnection::ObtainInterface(TSite site)
 {
     TRACE_TAIL_AT(site, " - TLifeDeviceConnection: Interface ermitteln start)");
     const TGetLifeDeviceConnection GetConnection = AskForProcedure(ServerBlock().hWndEtsMain);
     TRACE_TAIL_AT(site, " - GETLIFEDEVICECONNECTION SendMessage beendet");
     if (!GetConnection) {
-        ShowErrorBox(LanguageText(ltConnectionFailed), site);
+        ShowSetUpFailure(LanguageText(ltConnectionFailed), {}, site);
         return nullptr;
     }
 
@@ -129,7 +163,7 @@ CComPtr<IDeviceManagement> TLifeDeviceConnection::ObtainInterface(TSite site) co
         GetConnection(ServerBlock().spDevice.Get(), 0, 0, -1, __uuidof(IDeviceManagement), &spManagement);
     if (FAILED(hr) || !spManagement) {
         Tracer().Error(SetUpResult(hr), site);
-        ShowErrorBox(LanguageText(ltCheckBusConnection), SetUpResult(hr), site);
+        ShowSetUpFailure(LanguageText(ltCheckBusConnection), SetUpResult(hr), site);
         return nullptr;
     }
     TRACE_TAIL_AT(site, " - %s", SetUpResult(hr).c_str());
@@ -137,14 +171,14 @@ CComPtr<IDeviceManagement> TLifeDeviceConnection::ObtainInterface(TSite site) co
     return spManagement;
 }
 
-bool TLifeDeviceConnection::Connect(IDeviceManagement& management, TSite site) const
+bool TLifeDeviceConnection::Connect(IDeviceManagement& management, TSite site)
 {
     TRACE_TAIL_AT(site, " - TLifeDeviceConnection: Connect start)");
     const HRESULT hr = management.Connect();
     TRACE_TAIL_AT(site, " - %s", SetUpResult(hr).c_str());
     if (FAILED(hr)) {
         Tracer().Error("m_spDeviceManagment->Connect()", site);
-        ShowErrorBox(LanguageText(ltNoBusAccess), SetUpResult(hr), site);
+        ShowSetUpFailure(LanguageText(ltNoBusAccess), SetUpResult(hr), site);
         return false;
     }
     TRACE_TAIL_AT(site, " - TLifeDeviceConnection: Connect ende)");

@@ -4,14 +4,16 @@
 #include "platform/host/DeviceManagement.h"
 
 #include <deque>
+#include <optional>
 #include <vector>
 
 /// Serves the client's bus requests outside a download, through the host's live connection to the device. It
 /// connects when a request needs it, and stays connected until the client stops the communication.
 ///
 /// Boxes and bus calls let further requests in, and one of them may stop the communication: so each operation
-/// works on a reference of its own. A request that comes in while the connection is being set up waits until the
-/// request that sets it up has ended, so that there is one connection and the replies keep the order of the requests.
+/// works on a reference of its own. A request that comes in while the connection is being set up, or behind one that
+/// waits, waits until the request on the bottom of the stack has ended: so there is one connection, and the replies
+/// keep the order of the requests. A failed set-up is over when its box opens.
 class TLifeDeviceConnection : public TRequestHandler {
 public:
     explicit TLifeDeviceConnection(TClientLink& link);
@@ -32,14 +34,17 @@ private:
         std::vector<std::byte> Block;
     };
 
-    void ServeWaiting();
+    // Both write under the name of `Execute`, which they serve.
+    void Serve(const COPYDATASTRUCT& request, TSite site = {});
+    void ServeWaiting(TSite site);
 
     void Dispatch(const COPYDATASTRUCT& request);
 
     /// The connection, or null after a failure that has been reported.
     CComPtr<IDeviceManagement> ggfCreateDeviceManagment();
-    CComPtr<IDeviceManagement> ObtainInterface(TSite site = {}) const;
-    bool Connect(IDeviceManagement& management, TSite site = {}) const;
+    CComPtr<IDeviceManagement> ObtainInterface(TSite site = {});
+    bool Connect(IDeviceManagement& management, TSite site = {});
+    void ShowSetUpFailure(const AnsiString& message, const std::optional<AnsiString>& detail, TSite site);
 
     void DoEibGetRomMask();
     void DoEibSetAddress();
@@ -62,5 +67,6 @@ private:
     /// Held only while it is connected.
     CComPtr<IDeviceManagement> m_spDeviceManagment;
     bool m_fSettingUp = false;
+    int m_nServing = 0;
     std::deque<tagWaiting> m_Waiting;
 };

@@ -33,6 +33,8 @@ STDMETHODIMP TConnection::WriteMem(TAddressSpace eSpace, DWORD dwStart, DWORD dw
                                    const BYTE* pFlags, DWORD dwOptions)
 {
     return Serve([&] {
+        if (WhileWriting)
+            WhileWriting();
         if (!m_fConnected || dwOptions != 0)
             return E_UNEXPECTED;
         m_Memory.Write(eSpace, dwStart, {pData, dwLength}, {pFlags, dwLength});

@@ -18,6 +18,9 @@ public:
     /// Runs inside `Connect`, before it connects: a host may dispatch messages while it opens the bus.
     std::function<void()> WhileConnecting;
 
+    /// Runs inside `WriteMem`, before it writes: so may a write.
+    std::function<void()> WhileWriting;
+
     /// The work of the main window's procedure, and a call of that name: hands out the object, not yet connected.
     HRESULT GetLifeDeviceConnection(REFIID iid, void** ppConnection);
 

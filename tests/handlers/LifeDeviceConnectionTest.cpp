@@ -150,6 +150,21 @@ TEST_F(LifeDeviceConnection, RequestsThatComeInDuringTheSetUpWaitForItsConnectio
     EXPECT_EQ(host.References(), nReferencesOfLink);
 }
 
+TEST_F(LifeDeviceConnection, ARequestThatComesInBehindAWaitingOneWaitsToo)
+{
+    TQueuedRequests queue(*connection);
+    queue.Post(READ, ReadBlock(0x0100, 0x0101));
+    host.device.connection.WhileConnecting = [] { ProcessMessages(); };
+    host.device.connection.WhileWriting = [&] {
+        queue.Post(STOP);
+        ProcessMessages();
+    };
+
+    EXPECT_THAT(Serve(WRITE, WRITE_BLOCK),
+                ElementsAre("reply 5302: 00 00", StartsWith("reply 5303: "), "reply 5202: 00 00"));
+    EXPECT_FALSE(host.device.connection.IsConnected());
+}
+
 TEST_F(LifeDeviceConnection, RequestsThatWaitAreServedAlsoWhenTheRequestThatSetsUpThrows)
 {
     TQueuedRequests queue(*connection);
