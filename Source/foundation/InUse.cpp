@@ -58,7 +58,7 @@ void TInUse::FreeData()
     TraceState();
 }
 
-void TInUse::SetOnDeleteData()
+void TInUse::SetOnDeleteData() noexcept
 {
     Trace("Entry");
     m_nFlags |= fOnDelete;

@@ -21,7 +21,7 @@ public:
     bool CheckData();
     void FreeData();
 
-    void SetOnDeleteData();
+    void SetOnDeleteData() noexcept;
 
     /// True while no device deletion has been marked.
     bool CheckOnDelete() const;

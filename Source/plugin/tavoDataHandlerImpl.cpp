@@ -61,11 +61,11 @@ STDMETHODIMP TtavoDataHandlerImpl::OnAddDevice(IUnknown* pDevice, IUnknown* pCre
 
 STDMETHODIMP TtavoDataHandlerImpl::OnDeleteDevice(IUnknown* pDevice)
 {
-    return Event(pDevice, [&] {
-        const HRESULT hr = PassDevice(pDevice, "DeleteDevice", &TCdiEmulator::DeleteDevice);
+    const HRESULT hr = Event(pDevice, [&] { return PassDevice(pDevice, "DeleteDevice", &TCdiEmulator::DeleteDevice); });
+    // Whatever the result, also when memory has run out: the host reports the device's links next.
+    if (pDevice)
         InUse().SetOnDeleteData();
-        return hr;
-    });
+    return hr;
 }
 
 STDMETHODIMP TtavoDataHandlerImpl::OnAddAssociation(IAssociation* pAssociation)

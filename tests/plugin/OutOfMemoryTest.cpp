@@ -1,164 +1,15 @@
-// The module's entry points when memory runs out: each allocation of a call is made to fail in turn.
-//
-// The module is linked into this program, whose own operator new fails on demand. Every call that needs the client
-// has its switch off, so that a run makes the whole emulator and no window.
+// The module's entry points when memory runs out.
 
-#include "foundation/InUse.h"
+#include "tests/support/OutOfMemory.h"
 #include "platform/host/DataPluginEvents.h"
 #include "platform/host/DeviceParameterDialog.h"
 #include "platform/host/Download.h"
-#include "plugin/Identifiers.h"
 #include "standin/host/DownloadEngine.h"
-#include "standin/rig/Rig.h"
-#include "tests/support/Allocations.h"
-#include "tests/support/Footprint.h"
-
-#include <gmock/gmock.h>
 
 #include <olectl.h>
-#include <optional>
 
 using namespace standin;
 using testing::Contains;
-using testing::IsEmpty;
-
-namespace {
-
-constexpr long MAX_ALLOCATIONS = 20000;
-
-/// The calls that need the client, all of which then succeed without it.
-constexpr const char* CLIENT_CALLS[] = {
-    "CdiEditParameters",        "CdiCreateDevice", "CdiCopyDevice",   "CdiDeleteDevice", "CdiLinkObjToSubGroup",
-    "CdiUnlinkObjFromSubGroup", "CdiExportDevice", "CdiImportDevice", "CdiDoDownload2",  "CdiDoReconstruct",
-};
-
-class OutOfMemory : public testing::Test, public TRig {
-protected:
-    OutOfMemory()
-    {
-        installation.Set("Log", "fOn", "1");
-        for (const char* szCall : CLIENT_CALLS)
-            installation.Set("Switches", szCall, "0");
-    }
-
-    void SetUp() override
-    {
-        InUse(); // made once for the process, by the first call
-        m_nThreads = CountThreadsOfThisProcess();
-        m_nWindows = CountWindowsOfThisProcess();
-    }
-
-    template <class TInterface>
-    static CComPtr<TInterface> Make(const CLSID& clsid)
-    {
-        CComPtr<IClassFactory> spFactory;
-        CComPtr<TInterface> spObject;
-        HRESULT hr = DllGetClassObject(clsid, IID_IClassFactory, &spFactory);
-        if (SUCCEEDED(hr))
-            hr = spFactory->CreateInstance(nullptr, __uuidof(TInterface), &spObject);
-        if (FAILED(hr))
-            throw std::runtime_error(Format("cannot make the object: 0x%08lX", hr));
-        return spObject;
-    }
-
-    /// Runs `call` with its 1st, 2nd, 3rd ... allocation failing, until a run gets through. Each failed run has
-    /// to answer a failure, show no box and leave nothing behind. Each run is the next call after the one before:
-    /// it has to get further, and the last, which nothing fails, has to give the result of a call on its own.
-    ///
-    /// `prepare` makes what a run needs, without failures; `call` gets it, and it is destroyed after the call.
-    /// Without `expected`, the result of a call on its own is taken from one that runs first.
-    template <class TPrepare, class TCall>
-    void Sweep(const char* szName, const TPrepare& prepare, const TCall& call, std::optional<HRESULT> expected = {})
-    {
-        SCOPED_TRACE(szName);
-        const auto run = [&](long nSucceeding, bool& fFailed) {
-            auto prepared = prepare();
-            HRESULT hr = S_OK;
-            fFailed = WithFailingAllocation(nSucceeding, [&] { hr = call(prepared); });
-            return hr;
-        };
-        bool fFailed = false;
-        const HRESULT hrExpected = expected ? *expected : run(-1, fFailed);
-        failures.clear();
-        ExpectNothingLeft();
-        for (long nSucceeding = 0; nSucceeding < MAX_ALLOCATIONS; ++nSucceeding) {
-            const HRESULT hr = run(nSucceeding, fFailed);
-            if (!fFailed) {
-                EXPECT_EQ(hr, hrExpected) << "after all the failures";
-                return;
-            }
-            SCOPED_TRACE(testing::Message() << "allocation " << nSucceeding + 1 << " failed");
-            EXPECT_TRUE(FAILED(hr) || m_fReleasing) << std::hex << hr;
-            failures.push_back(hr);
-            ExpectNothingLeft();
-            if (HasFailure())
-                return;
-        }
-        ADD_FAILURE() << "more than " << MAX_ALLOCATIONS << " allocations";
-    }
-
-    /// The same for a call that needs nothing made first.
-    template <class TCall>
-    void Sweep(const char* szName, const TCall& call)
-    {
-        Sweep(
-            szName, [] { return 0; }, [&](int) { return call(); });
-    }
-
-    /// The last release of what `prepare` makes, which cannot fail: what fails in it must neither escape nor leave
-    /// anything behind.
-    template <class TPrepare>
-    void SweepRelease(const char* szName, const TPrepare& prepare)
-    {
-        m_fReleasing = true;
-        Sweep(szName, prepare, [](auto& prepared) {
-            prepared = std::remove_reference_t<decltype(prepared)>();
-            return S_OK;
-        });
-        m_fReleasing = false;
-    }
-
-    /// The same for a method of a new object of that class.
-    template <class TInterface, class TCall>
-    void Sweep(const char* szName, const CLSID& clsid, const TCall& call)
-    {
-        Sweep(
-            szName, [&] { return Make<TInterface>(clsid); },
-            [&](const CComPtr<TInterface>& spObject) { return call(*spObject.Get()); });
-    }
-
-    void ExpectNothingLeft()
-    {
-        EXPECT_THAT(boxes.Messages(), IsEmpty());
-        boxes.Clear();
-        EXPECT_EQ(host.References(), 0);
-        if (m_nThreads) {
-            EXPECT_EQ(CountThreadsOfThisProcess(), m_nThreads);
-            EXPECT_EQ(CountWindowsOfThisProcess(), m_nWindows);
-        }
-        EXPECT_TRUE(InUse().CheckHawk()) << "a grant is held";
-        InUse().FreeHawk();
-    }
-
-    /// The results of the failed runs of the last sweep.
-    std::vector<HRESULT> failures;
-
-    /// The line of a call that could not make its emulator.
-    static AnsiString NoEmulatorLine(const char* szMethod)
-    {
-        return Format("2 %s# -ERROR- %s#: Pointer Cdi is NULL!, E_OUTOFMEMORY", szMethod, szMethod);
-    }
-
-    IUnknown* const pDevice = host.device.Unknown();
-    IUnknown* const pTemplate = host.program.deviceTemplate.Unknown();
-
-private:
-    bool m_fReleasing = false;
-    std::size_t m_nThreads = 0;
-    std::size_t m_nWindows = 0;
-};
-
-} // namespace
 
 TEST_F(OutOfMemory, TheExportsGiveAFailure)
 {
@@ -221,7 +72,12 @@ TEST_F(OutOfMemory, TheDataHandlerGivesAFailure)
                     [&](TDevices& events) { return events.OnAddDevice(host.neighbour.Unknown(), pDevice); });
     Sweep<TDevices>("OnAddDevice, by undo", handler,
                     [&](TDevices& events) { return events.OnAddDevice(pDevice, nullptr); });
-    Sweep<TDevices>("OnDeleteDevice", handler, [&](TDevices& events) { return events.OnDeleteDevice(pDevice); });
+    Sweep<TDevices>("OnDeleteDevice", handler, [&](TDevices& events) {
+        const HRESULT hr = events.OnDeleteDevice(pDevice);
+        const TAllocationsSucceed check;
+        EXPECT_FALSE(InUse().CheckOnDelete()) << "the deletion is not marked";
+        return hr;
+    });
     SweepRelease("Release after OnDeleteDevice", [&] {
         auto spEvents = Make<TDevices>(handler);
         spEvents->OnDeleteDevice(pDevice);
@@ -243,29 +99,6 @@ TEST_F(OutOfMemory, TheDataHandlerGivesAFailure)
                   [&](TFiles& events) { return events.OnImportDevice(pDevice, format.Get(), directory.Get()); });
     Sweep<TFiles>("OnImportDevice, a product format", handler,
                   [&](TFiles& events) { return events.OnImportDevice(pDevice, productFormat.Get(), directory.Get()); });
-}
-
-// Apart from the others: each download that gets through waits 2 s for the client to stop.
-TEST_F(OutOfMemory, TheDownloadGivesAFailure)
-{
-    TDownloadEngine engine(host, host.device);
-    tagImage imageIn{}, imageOut{};
-    IStream* pStream = nullptr;
-    SHORT nPercent = 0;
-
-    const auto download = [&](IDeviceMultiPassCreateImage& driver) {
-        HRESULT hr = S_OK;
-        for (int nCall = 0; hr == S_OK && nCall < 100; ++nCall)
-            hr = driver.MultiPassCreateImage(&engine.deviceData, &engine.deviceData, nullptr, &engine.callback, 0,
-                                             &imageIn, &imageOut, &pStream, &nPercent);
-        return hr;
-    };
-    Sweep<IDeviceMultiPassCreateImage>("MultiPassCreateImage", CLSID_tavoHawk, download);
-    SweepRelease("Release after the download", [&] {
-        auto spDriver = Make<IDeviceMultiPassCreateImage>(CLSID_tavoHawk);
-        download(*spDriver.Get());
-        return spDriver;
-    });
 }
 
 TEST_F(OutOfMemory, TheDownloadDriverGivesAFailure)

@@ -3,10 +3,12 @@
 namespace {
 
 BOOL CALLBACK CollectIfUsable(HWND hWnd, LPARAM lParam) noexcept
-{
+try {
     if (IsWindowVisible(hWnd) && IsWindowEnabled(hWnd))
         reinterpret_cast<std::vector<HWND>*>(lParam)->push_back(hWnd);
     return TRUE;
+} catch (...) {
+    return FALSE; // Without memory the windows found so far are all that the box disables.
 }
 
 } // namespace

@@ -34,7 +34,7 @@ const TtavoHawkImpl::tagService& TtavoHawkImpl::ServiceFor(const COPYDATASTRUCT&
 HRESULT TtavoHawkImpl::Auftrag(const tagHostCall& call)
 {
     TRACE("Entry");
-    const HRESULT hr = EndingOnThrow([&] { return ServeUntilPass(call, {}); }, TextHResult(E_UNEXPECTED));
+    const HRESULT hr = EndingOnThrow([&] { return ServeUntilPass(call, {}); }, "E_UNEXPECTED");
     TraceResult(hr);
     TRACE("Exit");
     return hr;

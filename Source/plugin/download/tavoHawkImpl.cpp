@@ -96,30 +96,40 @@ HRESULT TtavoHawkImpl::CreateImage(IDeviceData* pDeviceData, const tagHostCall& 
     m_fExecutionFailed = false;
 
     eHawkLastExit = hr == S_OK ? hleLoop : hleStop;
-    if (eHawkLastExit == hleLoop) {
-        LogImages(Tracer(), "LOOP", call.imageIn, call.imageOut);
-        LogMultiPassProcedure(Tracer(), *call.ppProcedureStream);
-    } else {
-        Tracer().Trace(" - eHawkLastExit == hleStop!", site);
+    try {
+        if (eHawkLastExit == hleLoop) {
+            LogImages(Tracer(), "LOOP", call.imageIn, call.imageOut);
+            LogMultiPassProcedure(Tracer(), *call.ppProcedureStream);
+        } else {
+            Tracer().Trace(" - eHawkLastExit == hleStop!", site);
+            StopDownload();
+        }
+        if (hr == S_FALSE)
+            Tracer().Trace(" - HAWK-Ende!", site);
+    } catch (...) {
+        // Memory ran out for a line: the pass is not handed out, and the download ends as after any failure.
+        CComPtr<IStream> spDropped;
+        spDropped.Attach(std::exchange(*call.ppProcedureStream, nullptr));
+        eHawkLastExit = hleStop;
         StopDownload();
+        throw;
     }
-    if (hr == S_FALSE)
-        Tracer().Trace(" - HAWK-Ende!", site);
     return hr;
 }
 
-HRESULT TtavoHawkImpl::EndingOnThrow(const std::function<HRESULT()>& body, const AnsiString& catchAllText,
-                                     TSite site) const
-try {
-    return body();
-} catch (HRESULT hr) {
-    Tracer().Error("catch(HRESULT)", site);
-    Tracer().Error(TextHResult(hr), site);
-    return hr;
-} catch (...) {
-    Tracer().Error("catch(...)", site);
-    Tracer().Error(catchAllText, site);
-    return E_UNEXPECTED;
+HRESULT TtavoHawkImpl::ReportEnding(const char* szCatchAll, TSite site) const
+{
+    try {
+        throw;
+    } catch (HRESULT hr) {
+        Tracer().Error("catch(HRESULT)", site);
+        Tracer().Error(TextHResult(hr), site);
+        return hr;
+    } catch (...) {
+        Tracer().Error("catch(...)", site);
+        Tracer().Error(szCatchAll, site);
+        return E_UNEXPECTED;
+    }
 }
 
 void TtavoHawkImpl::StartCdiDoDownload2(IDeviceData* pDeviceData)

@@ -65,7 +65,18 @@ private:
     void StopDownload();
     void PostStopRepeatedly(HWND hWndClient, UINT uMsg, HWND hWndNamed);
     void Wait(DWORD dwMilliseconds) const;
-    HRESULT EndingOnThrow(const std::function<HRESULT()>& body, const AnsiString& catchAllText, TSite site = {}) const;
+    /// Runs `body`: what it throws is logged in two error lines and becomes the result.
+    template <class TBody>
+    HRESULT EndingOnThrow(const TBody& body, const char* szCatchAll, TSite site = {}) const
+    {
+        try {
+            return body();
+        } catch (...) {
+            return ReportEnding(szCatchAll, site);
+        }
+    }
+    /// Called from a catch block, for the exception being handled.
+    HRESULT ReportEnding(const char* szCatchAll, TSite site) const;
     AnsiString DeviceModel() const;
 
     // HandOver.cpp: the phase word and the reply.
