@@ -113,19 +113,19 @@ std::uint64_t DataBytesOf(const VARIANT& value)
     return bytes;
 }
 
-bool EqualsInteger(const VARIANT& value, std::int64_t llNumber)
+std::optional<std::int64_t> IntegerOf(const VARIANT& value)
 {
     switch (value.vt) {
-    case VT_I1: return std::cmp_equal(static_cast<signed char>(value.cVal), llNumber);
-    case VT_UI1: return std::cmp_equal(value.bVal, llNumber);
-    case VT_I2: return std::cmp_equal(value.iVal, llNumber);
-    case VT_UI2: return std::cmp_equal(value.uiVal, llNumber);
-    case VT_I4: return std::cmp_equal(value.lVal, llNumber);
-    case VT_UI4: return std::cmp_equal(value.ulVal, llNumber);
-    case VT_INT: return std::cmp_equal(value.intVal, llNumber);
-    case VT_UINT: return std::cmp_equal(value.uintVal, llNumber);
-    case VT_I8: return std::cmp_equal(value.llVal, llNumber);
-    case VT_UI8: return std::cmp_equal(value.ullVal, llNumber);
-    default: return false;
+    case VT_I1: return static_cast<signed char>(value.cVal);
+    case VT_UI1: return value.bVal;
+    case VT_I2: return value.iVal;
+    case VT_UI2: return value.uiVal;
+    case VT_I4: return value.lVal;
+    case VT_UI4: return value.ulVal;
+    case VT_INT: return value.intVal;
+    case VT_UINT: return value.uintVal;
+    case VT_I8: return value.llVal;
+    case VT_UI8: return static_cast<std::int64_t>(value.ullVal);
+    default: return std::nullopt;
     }
 }

@@ -6,6 +6,7 @@
 #include "platform/com/Automation.h"
 
 #include <cstdint>
+#include <optional>
 #include <span>
 
 /// One field of a record, seen as bytes: it may be misaligned, and no conversion can write past its end.
@@ -74,9 +75,9 @@ void PadText(std::span<char> field, std::string_view text);
 /// process, so a type that holds one uses none.
 std::uint64_t DataBytesOf(const VARIANT& value);
 
-/// Whether the value is an integer, of any width and sign, that equals the number. The bits of any other type, a
-/// pointer or a fraction among them, are no number.
-bool EqualsInteger(const VARIANT& value, std::int64_t llNumber);
+/// The value of an integer of any width and sign. The bits of any other type, a pointer or a fraction among them,
+/// are no number.
+std::optional<std::int64_t> IntegerOf(const VARIANT& value);
 
 // The macros are the steps of a `TDalStruct` filler. Each leaves it with any result but S_OK.
 

@@ -21,11 +21,12 @@ constexpr tagLevelTexts MIDDLE_GROUP{ltNewMiddleGroup, "GetMiddleGroup", "spMidd
 constexpr tagLevelTexts SUB_GROUP{ltNewGroupAddress, "GetSubGroup", "spSubGroupTmp->get_Address",
                                   "_spMiddleGroup->get_GroupAddresses", "spSubGroupCollection->Add"};
 
-/// Only an integer of the same value. The bits of a pointer or a fraction are no address, a group without one is not
-/// the one with address 0, and a number that is wider than 16 bits is not taken by its low bits.
+/// An integer of any type counts by its low 16 bits. The bits of a pointer or a fraction are no address, and a group
+/// without one is not the one with address 0.
 bool IsAddress(const VARIANT& address, SHORT snAddress)
 {
-    return EqualsInteger(address, snAddress);
+    const std::optional number = IntegerOf(address);
+    return number && static_cast<SHORT>(*number) == snAddress;
 }
 
 /// Finds or adds the group of one level. Any success code of the host will do; the results are S_OK or a failure.

@@ -34,10 +34,12 @@ HRESULT TTracer::Check(HRESULT hr, std::string_view callText, TSite site) const
 
 HRESULT TTracer::CheckAlways(HRESULT hr, std::string_view callText, TSite site) const
 {
-    if (hr == S_FALSE)
-        Trace(AnsiString(" -S_FALSE- ").append(callText), site);
-    else if (hr != S_OK)
+    if (hr == S_FALSE) {
+        if (m_fOn)
+            Trace(AnsiString(" -S_FALSE- ").append(callText), site);
+    } else if (hr != S_OK) {
         Error(callText, site);
+    }
     return hr;
 }
 

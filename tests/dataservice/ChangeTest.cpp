@@ -196,7 +196,7 @@ TEST_F(Change, GroupWithoutAnAddressIsNotTakenForAddressZero)
     EXPECT_EQ(host.middleGroup.groupAddresses[2].Id(), lNewId);
 }
 
-TEST_F(Change, OnlyAnIntegerOfTheSameValueIsTheAddress)
+TEST_F(Change, OnlyAnIntegerIsAnAddress)
 {
     const struct {
         CComVariant address;
@@ -206,10 +206,10 @@ TEST_F(Change, OnlyAnIntegerOfTheSameValueIsTheAddress)
         {VariantOf(VT_I2, 10), 10, true},
         {VariantOf(VT_UI1, 0x7700 + 11), 11, true},
         {VariantOf(VT_I1, 0xFF), -1, true},
-        {VariantOf(VT_UI2, 0xFFFE), -2, false},
-        {VariantOf(VT_I4, 0x10000 + 13), 13, false},
+        {VariantOf(VT_UI2, 0xFFFE), -2, true},
+        {VariantOf(VT_I4, 0x10000 + 13), 13, true},
         {VariantOf(VT_UINT, 14), 14, true},
-        {VariantOf(VT_I8, 0x1'0000'0000 + 15), 15, false},
+        {VariantOf(VT_I8, 0x1'0000'0000 + 15), 15, true},
         {VariantOf(VT_UI8, 16), 16, true},
         {standin::VariantOfDouble(3.0), 0, false},
         {VariantOf(VT_BOOL, 17), 17, false},
