@@ -2,6 +2,8 @@
 
 #include "handlers/CdiLifeDeviceConnection.h"
 
+#include <exception>
+
 #include "foundation/CodeTexts.h"
 #include "foundation/DetailBox.h"
 #include "foundation/SprTavoZed3.h"
@@ -93,7 +95,7 @@ void TLifeDeviceConnection::Serve(const COPYDATASTRUCT& request, TSite site)
         StopClient(refusal.what(), site);
     } catch (...) {
         if (fBottom)
-            ServeWaiting(site); // They have waited for this request, not for its failure.
+            ServeWaitingAfterFailure(site);
         throw;
     }
     TRACE_TAIL_AT(site, " - Exit [%s]", TextCdiFunktion(request.dwData).c_str());
@@ -101,13 +103,29 @@ void TLifeDeviceConnection::Serve(const COPYDATASTRUCT& request, TSite site)
         ServeWaiting(site);
 }
 
+/// They have waited for this request, not for its failure, which is the one that goes on.
+void TLifeDeviceConnection::ServeWaitingAfterFailure(TSite site) noexcept
+try {
+    ServeWaiting(site);
+} catch (...) {
+}
+
 void TLifeDeviceConnection::ServeWaiting(TSite site)
 {
+    // A request that fails does not end those behind it, which have not waited for its failure.
+    std::exception_ptr firstFailure;
     while (!m_Waiting.empty()) {
         tagWaiting next = std::move(m_Waiting.front());
         m_Waiting.pop_front();
-        Serve({next.dwData, next.Block.size(), next.Block.data()}, site);
+        try {
+            Serve({next.dwData, next.Block.size(), next.Block.data()}, site);
+        } catch (...) {
+            if (!firstFailure)
+                firstFailure = std::current_exception();
+        }
     }
+    if (firstFailure)
+        std::rethrow_exception(firstFailure);
 }
 
 void TLifeDeviceConnection::Dispatch(const COPYDATASTRUCT& request)

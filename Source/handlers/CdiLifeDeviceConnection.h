@@ -37,6 +37,7 @@ private:
     // Both write under the name of `Execute`, which they serve.
     void Serve(const COPYDATASTRUCT& request, TSite site = {});
     void ServeWaiting(TSite site);
+    void ServeWaitingAfterFailure(TSite site) noexcept;
 
     void Dispatch(const COPYDATASTRUCT& request);
 

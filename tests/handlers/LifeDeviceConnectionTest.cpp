@@ -176,6 +176,19 @@ TEST_F(LifeDeviceConnection, RequestsThatWaitAreServedAlsoWhenTheRequestThatSets
     EXPECT_THAT(link.TakeExchange(), ElementsAre(StartsWith("reply 5303: ")));
 }
 
+TEST_F(LifeDeviceConnection, AWaitingRequestThatThrowsDoesNotHoldUpThoseBehindIt)
+{
+    TQueuedRequests queue(*connection);
+    queue.Post(GET_MASK);
+    queue.Post(STOP);
+    host.device.connection.WhileConnecting = [] { ProcessMessages(); };
+    host.calls.Fail("get_Mask", S_OK);
+
+    EXPECT_THROW(Serve(READ, ReadBlock(0x0100, 0x0100)), Exception);
+    EXPECT_THAT(link.TakeExchange(), ElementsAre(StartsWith("reply 5303: "), "reply 5202: 00 00"));
+    EXPECT_FALSE(host.device.connection.IsConnected());
+}
+
 TEST_F(LifeDeviceConnection, AFailedSetUpIsShownAndLeavesNothingHeld)
 {
     const AnsiString noProcedure = "box Connection establishment to Device failed.";

@@ -16,9 +16,12 @@ TEST_F(OutOfMemory, TheDownloadGivesAFailure)
 
     const auto downloadOnce = [&](IDeviceMultiPassCreateImage& driver) {
         HRESULT hr = S_OK;
-        for (int nCall = 0; hr == S_OK && nCall < 100; ++nCall)
+        for (int nCall = 0; hr == S_OK && nCall < 100; ++nCall) {
             hr = driver.MultiPassCreateImage(&engine.deviceData, &engine.deviceData, nullptr, &engine.callback, 0,
                                              &imageIn, &imageOut, &pStream, &nPercent);
+            CComPtr<IStream> spPass;
+            spPass.Attach(std::exchange(pStream, nullptr));
+        }
         return hr;
     };
     // A download that has ended holds nothing of the host's, so that the driver can start the next one.
