@@ -2,11 +2,11 @@
 
 #include "handlers/CdiLifeDeviceConnection.h"
 
-#include <exception>
-
 #include "foundation/CodeTexts.h"
 #include "foundation/DetailBox.h"
 #include "foundation/SprTavoZed3.h"
+
+#include <exception>
 
 namespace {
 

@@ -4,6 +4,7 @@
 #include "foundation/InUse.h"
 #include "foundation/ProfileInfo.h"
 #include "foundation/Tracer.h"
+#include "platform/com/Boundary.h"
 #include "platform/com/Throwing.h"
 #include "protocol/Results.h"
 
@@ -43,22 +44,14 @@ protected:
     template <class TBody>
     HRESULT Guarded(const TBody& body, TSite site = {}) const
     {
-        try {
-            return body();
-        } catch (...) {
-            return ReportCaught(site);
-        }
+        return Catching(body, [&] { return ReportCaught(site); });
     }
 
     /// The same for a method that a person has asked for: it also tells the reasons of exceptions apart.
     template <class TBody>
     HRESULT GuardedForUser(const TBody& body, TSite site = {}) const
     {
-        try {
-            return body();
-        } catch (...) {
-            return ReportCaughtForUser(site);
-        }
+        return Catching(body, [&] { return ReportCaughtForUser(site); });
     }
 
     /// The emulator of one call, made into `cdi`. Memory that runs out on the way is the class library's exception.

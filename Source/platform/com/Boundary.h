@@ -15,3 +15,14 @@ HRESULT AtBoundary(const TBody& body) noexcept
         return E_UNEXPECTED;
     }
 }
+
+/// Runs `body`. What it throws goes to `report`, which runs in the catch block and yields the result.
+template <class TBody, class TReport>
+HRESULT Catching(const TBody& body, const TReport& report)
+{
+    try {
+        return body();
+    } catch (...) {
+        return report();
+    }
+}

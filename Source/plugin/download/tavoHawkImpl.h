@@ -69,11 +69,7 @@ private:
     template <class TBody>
     HRESULT EndingOnThrow(const TBody& body, const char* szCatchAll, TSite site = {}) const
     {
-        try {
-            return body();
-        } catch (...) {
-            return ReportEnding(szCatchAll, site);
-        }
+        return Catching(body, [&] { return ReportEnding(szCatchAll, site); });
     }
     /// Called from a catch block, for the exception being handled.
     HRESULT ReportEnding(const char* szCatchAll, TSite site) const;
