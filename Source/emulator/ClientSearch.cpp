@@ -4,21 +4,59 @@
 #include "platform/classlib/Desktop.h"
 #include "protocol/Wmuser.h"
 
+#include <new>
 #include <set>
 
 namespace {
 
 class TSearch;
-thread_local TSearch* g_pSearch = nullptr;
+
+/// Where each thread finds its running search. Not `thread_local`, which this compiler emulates: its first use on a
+/// thread allocates, and when that fails the run-time aborts the host.
+class TSearchSlot {
+public:
+    TSearchSlot() : m_dwIndex(TlsAlloc()) {}
+    ~TSearchSlot()
+    {
+        if (m_dwIndex != TLS_OUT_OF_INDEXES)
+            TlsFree(m_dwIndex);
+    }
+    TSearchSlot(const TSearchSlot&) = delete;
+    TSearchSlot& operator=(const TSearchSlot&) = delete;
+
+    TSearch* Get() const
+    {
+        return m_dwIndex == TLS_OUT_OF_INDEXES ? nullptr : static_cast<TSearch*>(TlsGetValue(m_dwIndex));
+    }
+
+    /// A slot past the first few costs the system memory on each new thread.
+    void Set(TSearch* pSearch) const
+    {
+        if (m_dwIndex == TLS_OUT_OF_INDEXES || !TlsSetValue(m_dwIndex, pSearch))
+            throw std::bad_alloc();
+    }
+
+    void Clear() const noexcept
+    {
+        if (m_dwIndex != TLS_OUT_OF_INDEXES)
+            TlsSetValue(m_dwIndex, nullptr);
+    }
+
+private:
+    DWORD m_dwIndex;
+};
+
+/// Taken when the module loads.
+const TSearchSlot g_SearchSlot;
 
 /// The running search of its thread, for as long as it lives.
 class TSearch {
 public:
     TSearch(HWND hWndServer, UINT uFindMessage) : m_hWndServer(hWndServer), m_uFindMessage(uFindMessage)
     {
-        g_pSearch = this;
+        g_SearchSlot.Set(this);
     }
-    ~TSearch() { g_pSearch = nullptr; }
+    ~TSearch() { g_SearchSlot.Clear(); }
 
     const TSearchResult& Result() const { return m_Result; }
 
@@ -65,9 +103,10 @@ TSearchResult SearchClient(HWND hWndServer, UINT uFindMessage)
 
 BOOL CALLBACK MorvEnumWindowsProc(HWND hWnd, LPARAM /*lParam*/)
 try {
-    if (g_pSearch)
-        g_pSearch->Ask(hWnd);
-    return g_pSearch != nullptr;
+    TSearch* const pSearch = g_SearchSlot.Get();
+    if (pSearch)
+        pSearch->Ask(hWnd);
+    return pSearch != nullptr;
 } catch (...) {
     return FALSE;
 }

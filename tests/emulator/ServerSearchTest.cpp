@@ -4,10 +4,12 @@
 #include "emulator/ClientSearch.h"
 #include "platform/classlib/Desktop.h"
 #include "protocol/Results.h"
+#include "tests/emulator/RunTimeMemory.h"
 #include "tests/emulator/ServerWindowFixture.h"
 
 #include <atomic>
 #include <future>
+#include <thread>
 
 using namespace standin;
 using namespace testing;
@@ -166,6 +168,17 @@ TEST_F(ServerSearch, AFrozenProgramIsAskedOnceButEachOfItsWindowsIsCounted)
     EXPECT_EQ(slow.Answers(), 1);
     EXPECT_GT(slow.Windows(), 20);
     EXPECT_EQ(found.lPolled, lPolledWithout + slow.Windows());
+}
+
+// A download's server window runs on a new thread each time.
+TEST_F(ServerSearch, FindsTheClientFromANewThreadOnWhichTheRunTimeHasNoMemory)
+{
+    const HWND hWndClient = Launch();
+    HWND hWndFound = nullptr;
+    std::thread([&] {
+        WithoutRunTimeMemory([&] { hWndFound = SearchClient(nullptr, m_Block.uFindMessage).hWndClient; });
+    }).join();
+    EXPECT_EQ(hWndFound, hWndClient);
 }
 
 TEST(ServerSearchExport, StopsAnEnumerationOutsideASearch)
