@@ -20,8 +20,10 @@ HRESULT TtavoEditParameterUIImpl::SetObjects(ULONG cObjects, IUnknown** ppUnkObj
         if (cObjects == 1 && !ppUnkObjects[0])
             return E_POINTER;
 
+        // The exit line can find no memory, and a failed call leaves the object as it was.
+        const HRESULT hr = TraceResult(S_OK);
         m_spObject = cObjects == 1 ? ppUnkObjects[0] : nullptr;
-        return TraceResult(S_OK);
+        return hr;
     });
 }
 

@@ -40,13 +40,24 @@ TEST_F(OutOfMemory, TheClassObjectsGiveAFailure)
 TEST_F(OutOfMemory, TheParameterDialogGivesAFailure)
 {
     IUnknown* pObject = pDevice;
+    // A failed SetObjects leaves the dialog as it was, which only its hold on the device tells.
+    const auto setObjects = [&](IDeviceParameterDialog& dialog, ULONG cObjects) {
+        const long nHeldBefore = host.References();
+        const HRESULT hr = dialog.SetObjects(cObjects, &pObject);
+        if (FAILED(hr)) {
+            EXPECT_EQ(host.References(), nHeldBefore) << "the failed call has changed the dialog's object";
+        }
+        return hr;
+    };
     Sweep<IDeviceParameterDialog>("SetObjects", CLSID_tavoEditParameterUI,
-                                  [&](IDeviceParameterDialog& dialog) { return dialog.SetObjects(1, &pObject); });
+                                  [&](IDeviceParameterDialog& dialog) { return setObjects(dialog, 1); });
     const auto prepare = [&] {
         auto spDialog = Make<IDeviceParameterDialog>(CLSID_tavoEditParameterUI);
         spDialog->SetObjects(1, &pObject);
         return spDialog;
     };
+    Sweep("SetObjects of none", prepare,
+          [&](const CComPtr<IDeviceParameterDialog>& spDialog) { return setObjects(*spDialog.Get(), 0); });
     Sweep("ShowModal", prepare,
           [&](const CComPtr<IDeviceParameterDialog>& spDialog) { return spDialog->ShowModal(mainWindow.Handle()); });
     EXPECT_THAT(failures, Contains(E_NOTIMPL));
