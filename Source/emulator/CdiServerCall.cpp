@@ -105,6 +105,12 @@ void TFormCdiServer::EndCall(TCdiReturn eResult)
     Close();
 }
 
+/// A handler that has thrown may have turned off the timer that would have ended the call.
+void TFormCdiServer::HandlerFailed() noexcept
+{
+    EndCall(CDI_CANCEL);
+}
+
 /// The call ends ahead of the box, so that nothing which arrives while the user reads it can turn it into a success.
 void TFormCdiServer::GiveUp(const AnsiString& reason, bool fShowBox, TSite site)
 {

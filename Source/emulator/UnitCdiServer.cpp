@@ -3,6 +3,7 @@
 #include "emulator/UnitCdiServer.h"
 
 #include "foundation/CodeTexts.h"
+#include "platform/classlib/Application.h"
 
 namespace {
 
@@ -78,9 +79,9 @@ void TFormCdiServer::HandleProtocolMessage(const TMessage& message)
     switch (message.Msg) {
     case WM_COPYDATA:
         if (message.LParam && IsWindowOfClient(hWndSender))
-            m_RxWmCopyData->Bearbeitung(message);
+            Serve(message);
         break;
-    case WM_USER_PRIVATE_COPYDATA: m_RxWmCopyData->Bearbeitung(message); break;
+    case WM_USER_PRIVATE_COPYDATA: Serve(message); break;
     case WM_USER_CL_START: TimerShellExecute.SetEnabled(false); break;
     case WM_USER_CL_RETURN: ClientEndsCall(message.LParam ? CDI_OK : CDI_CANCEL); break;
     case WM_USER_CL_STOP:
@@ -89,6 +90,12 @@ void TFormCdiServer::HandleProtocolMessage(const TMessage& message)
         ClientEndsCall(CDI_OK);
         break;
     }
+}
+
+/// A request that fails is shown, and the call goes on: the client is still there to end it, or to be found lost.
+void TFormCdiServer::Serve(const TMessage& request)
+{
+    ShowExceptionsOf([&] { m_RxWmCopyData->Bearbeitung(request); });
 }
 
 bool TFormCdiServer::IsWindowOfClient(HWND hWnd) const

@@ -42,6 +42,7 @@ private:
     void FormCreate();
     void Dispatch(TMessage& message) override;
     void HandleProtocolMessage(const TMessage& message);
+    void Serve(const TMessage& request);
     bool IsWindowOfClient(HWND hWnd) const;
     void FormCloseQuery() override;
     void FormClose() override;
@@ -55,6 +56,7 @@ private:
     void FixResult(TCdiReturn eResult);
     void EndCall(TCdiReturn eResult);
     void GiveUp(const AnsiString& reason, bool fShowBox, TSite site = {});
+    void HandlerFailed() noexcept override;
 
     // Sending.
     LRESULT SendMessageLog(UINT uMsg, LPARAM lParam);

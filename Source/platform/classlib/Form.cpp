@@ -153,12 +153,15 @@ LRESULT CALLBACK TForm::WindowProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM l
 {
     auto* pForm = reinterpret_cast<TForm*>(GetWindowLongPtrA(hWnd, GWLP_USERDATA));
     TMessage message{uMsg, wParam, lParam};
-    ShowExceptionsOf([&] {
+    try {
         if (uMsg == WM_COPYDATA || uMsg >= WM_USER)
             pForm->Dispatch(message);
         else if (!pForm->HandleOwn(message))
             pForm->TForm::Dispatch(message);
-    });
+    } catch (...) {
+        pForm->HandlerFailed();
+        ShowCaughtException();
+    }
     return message.Result;
 }
 

@@ -41,7 +41,8 @@ struct TFormStyle {
 /// declaration is the tab order. A form is used and destroyed by the thread that made it.
 ///
 /// Its window is of the system's dialog class, so the module has no class of its own to register or to take back.
-/// An exception from a handler, a click or a timer is shown in a message box and goes no further.
+/// An exception from a handler, a click or a timer is shown in a message box and goes no further. Before the box,
+/// `HandlerFailed` lets the descendant end what the handler has left half done.
 class TForm : public TWindow {
 public:
     explicit TForm(const TFormStyle& style);
@@ -81,6 +82,9 @@ protected:
     /// The close events of a modal form, in this order. The form is still on the screen.
     virtual void FormCloseQuery() {}
     virtual void FormClose() {}
+
+    /// A handler of this form has thrown; the exception is shown next.
+    virtual void HandlerFailed() noexcept {}
 
 private:
     friend class TComponent;

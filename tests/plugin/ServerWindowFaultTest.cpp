@@ -1,0 +1,224 @@
+// Memory that runs out inside a handler of the server window: on the host's thread in the parameter dialog, on the
+// worker's in a download. Whatever the handler has done, the call ends.
+
+#include "foundation/InUse.h"
+#include "platform/host/DeviceParameterDialog.h"
+#include "platform/host/Download.h"
+#include "plugin/Identifiers.h"
+#include "standin/host/DownloadEngine.h"
+#include "standin/rig/Rig.h"
+#include "tests/support/Footprint.h"
+#include "tests/support/HandlerFault.h"
+
+#include <gmock/gmock.h>
+
+#include <chrono>
+#include <cstdio>
+#include <future>
+#include <thread>
+
+using namespace standin;
+
+namespace {
+
+constexpr long MAX_ALLOCATIONS = 2000;
+
+/// Ends the test program when a call has not ended in time, as nothing else would.
+class TDeadline {
+public:
+    explicit TDeadline(std::chrono::seconds limit)
+        : m_Watch([ended = m_Ended.get_future(), limit] {
+              if (ended.wait_for(limit) == std::future_status::timeout) {
+                  std::fprintf(stderr, "The call has not ended in %lld s.\n", static_cast<long long>(limit.count()));
+                  std::fflush(stderr);
+                  TerminateProcess(GetCurrentProcess(), 3);
+              }
+          })
+    {
+    }
+    ~TDeadline() { m_Ended.set_value(); }
+    TDeadline(const TDeadline&) = delete;
+    TDeadline& operator=(const TDeadline&) = delete;
+
+private:
+    std::promise<void> m_Ended;
+    std::jthread m_Watch;
+};
+
+/// One of the parts into which a sweep is split, so that they run side by side: part p fails the allocations
+/// p, p + n, p + 2n ... of its runs.
+struct TPart {
+    long nPart;
+    long nParts;
+};
+
+class ServerWindowFault : public testing::TestWithParam<TPart>, public TRig {
+protected:
+    ServerWindowFault()
+    {
+        installation.Set("Log", "fOn", "1");
+        installation.Set("tavoZed3", "AttemptAskClientAlive", "1");
+        installation.Set("tavoZed3", "MemoOn", "1");
+    }
+
+    void SetUp() override
+    {
+        InUse(); // made once for the process, by the first call
+        m_nThreads = CountThreadsOfThisProcess();
+        m_nWindows = CountWindowsOfThisProcess();
+    }
+
+    template <class TInterface>
+    static CComPtr<TInterface> Make(const CLSID& clsid)
+    {
+        CComPtr<IClassFactory> spFactory;
+        CComPtr<TInterface> spObject;
+        EXPECT_EQ(DllGetClassObject(clsid, IID_IClassFactory, &spFactory), S_OK);
+        EXPECT_EQ(spFactory->CreateInstance(nullptr, __uuidof(TInterface), &spObject), S_OK);
+        return spObject;
+    }
+
+    /// The parameter dialog, opened over the host's main window.
+    HRESULT EditParameters()
+    {
+        IUnknown* pObject = host.device.Unknown();
+        auto spDialog = Make<IDeviceParameterDialog>(CLSID_tavoEditParameterUI);
+        spDialog->SetObjects(1, &pObject);
+        return spDialog->ShowModal(mainWindow.Handle());
+    }
+
+    /// A download that the host aborts once the client has its call.
+    HRESULT AbortDownload()
+    {
+        TDownloadEngine engine(host, host.device);
+        engine.callback.WantsAbort = [&] { return m_fAbort = !client.Rows(ekCall).empty(); };
+        return engine.Download(Make<IUnknown>(CLSID_tavoHawk).Get());
+    }
+
+    /// Runs `call` again and again, each time with one allocation of each run of the handler that `pick` chooses
+    /// failing: the 1st, 2nd, 3rd ... of this part, until a call gets through. Each failed call has to end, with
+    /// a failure, and leave nothing behind; the call that gets through has to give `hrThrough`. `prepare` runs
+    /// ahead of each call.
+    template <class TPrepare, class TCall>
+    void Sweep(const TPrepare& prepare, const THandlerFault::TPick& pick, const TCall& call, HRESULT hrThrough,
+               bool fWorker = false)
+    {
+        const auto [nPart, nParts] = GetParam();
+        for (long nSucceeding = nPart; nSucceeding < MAX_ALLOCATIONS; nSucceeding += nParts) {
+            SCOPED_TRACE(testing::Message() << "allocation " << nSucceeding + 1 << " fails");
+            prepare();
+            m_fAbort = false;
+            HRESULT hr = S_OK;
+            int nRuns = 0;
+            bool fFailed = false;
+            {
+                const THandlerFault fault(nSucceeding, pick, fWorker);
+                const TDeadline deadline(std::chrono::seconds(60));
+                hr = call();
+                nRuns = fault.Runs();
+                fFailed = fault.HasFailed();
+            }
+            ASSERT_GT(nRuns, 0) << "the handler has not run";
+            ExpectNothingLeft();
+            if (!fFailed) {
+                EXPECT_EQ(hr, hrThrough) << "after all the failures";
+                return;
+            }
+            EXPECT_TRUE(FAILED(hr)) << std::hex << hr;
+            if (HasFailure())
+                return;
+        }
+        ADD_FAILURE() << "more than " << MAX_ALLOCATIONS << " allocations";
+    }
+
+    void ExpectNothingLeft()
+    {
+        EXPECT_EQ(host.References(), 0);
+        EXPECT_EQ(CountThreadsOfThisProcess(), m_nThreads);
+        EXPECT_EQ(CountWindowsOfThisProcess(), m_nWindows);
+        EXPECT_TRUE(InUse().CheckHawk()) << "a grant is held";
+        InUse().FreeHawk();
+    }
+
+    /// A client that is running already, with this script.
+    void Launch(const TClientScript& script)
+    {
+        client.Kill();
+        client.Play(script);
+        client.Launch("demo16b");
+    }
+
+    /// A client that the module has to start, with this script.
+    void Install(const TClientScript& script)
+    {
+        client.Kill();
+        client.Play(script);
+    }
+
+    /// Whether the host has asked to abort the download.
+    std::atomic<bool> m_fAbort = false;
+
+private:
+    std::size_t m_nThreads = 0;
+    std::size_t m_nWindows = 0;
+};
+
+using StartUpTick = ServerWindowFault;
+using ScannerTick = ServerWindowFault;
+using Delivery = ServerWindowFault;
+using TickThatLosesTheClient = ServerWindowFault;
+using TickAfterAStoppedDownload = ServerWindowFault;
+
+/// The first tick finds the running client and hands it the call.
+TEST_P(StartUpTick, EndsItsCallWhenMemoryRunsOut)
+{
+    Sweep([&] { Launch(TClientScript().Return(1)); }, THandlerFault::Timer(stStartUp), [&] { return EditParameters(); },
+          S_OK);
+}
+
+/// The scanner looks for the client that the module has started, and hands it the call once it has found it.
+TEST_P(ScannerTick, EndsItsCallWhenMemoryRunsOut)
+{
+    Sweep([&] { Install(TClientScript().Return(1)); }, THandlerFault::Timer(stScanner),
+          [&] { return EditParameters(); }, S_OK);
+}
+
+/// The client has returned from the call's message, and takes its time to end the call.
+TEST_P(Delivery, EndsItsCallWhenMemoryRunsOut)
+{
+    const auto delivery = [](UINT uMsg, WPARAM, const auto&) { return uMsg == WM_APP; };
+    Sweep([&] { Launch(TClientScript().Pump(500).Return(1)); }, delivery, [&] { return EditParameters(); }, S_OK);
+}
+
+/// The liveness check gives up on a client that has died inside the call.
+TEST_P(TickThatLosesTheClient, EndsItsCallWhenMemoryRunsOut)
+{
+    Sweep([&] { Launch(TClientScript().InsideCall().Exit()); }, THandlerFault::Timer(stLaufzeit),
+          [&] { return EditParameters(); }, E_FAIL);
+}
+
+/// The liveness check gives up on a client that keeps its call after the host has aborted the download; the host's
+/// thread waits for the worker meanwhile.
+TEST_P(TickAfterAStoppedDownload, EndsItsCallWhenMemoryRunsOut)
+{
+    const auto stopped = THandlerFault::Timer(stLaufzeit, [&] { return m_fAbort.load(); });
+    Sweep([&] { Launch(TClientScript().InsideCall().AwaitSignal()); }, stopped, [&] { return AbortDownload(); },
+          E_ABORT, true);
+}
+
+/// Each part takes a few runs, of about 3 s each; those of a download take twice as long.
+std::vector<TPart> Parts(long nParts)
+{
+    std::vector<TPart> parts;
+    for (long nPart = 0; nPart < nParts; ++nPart)
+        parts.push_back({nPart, nParts});
+    return parts;
+}
+
+INSTANTIATE_TEST_SUITE_P(Part, StartUpTick, testing::ValuesIn(Parts(10)));
+INSTANTIATE_TEST_SUITE_P(Part, ScannerTick, testing::ValuesIn(Parts(8)));
+INSTANTIATE_TEST_SUITE_P(Part, Delivery, testing::ValuesIn(Parts(1)));
+INSTANTIATE_TEST_SUITE_P(Part, TickThatLosesTheClient, testing::ValuesIn(Parts(5)));
+INSTANTIATE_TEST_SUITE_P(Part, TickAfterAStoppedDownload, testing::ValuesIn(Parts(5)));
+
+} // namespace
