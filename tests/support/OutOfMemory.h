@@ -17,6 +17,14 @@
 
 inline constexpr long MAX_ALLOCATIONS = 20000;
 
+/// One of several tests that share a long sweep, so that they run side by side. Part p of n fails allocation p + 1,
+/// p + 1 + n, p + 1 + 2n ... until a run gets through, and so ends as a whole sweep does, however many allocations the
+/// call makes. A run that fails later gets further and takes longer; every n-th spreads these runs over the parts.
+struct TSweepPart {
+    int nPart = 0;
+    int nParts = 1;
+};
+
 /// The calls that need the client, all of which then succeed without it.
 inline constexpr const char* CLIENT_CALLS[] = {
     "CdiEditParameters",        "CdiCreateDevice", "CdiCopyDevice",   "CdiDeleteDevice", "CdiLinkObjToSubGroup",
@@ -52,14 +60,16 @@ protected:
         return spObject;
     }
 
-    /// Runs `call` with its 1st, 2nd, 3rd ... allocation failing, until a run gets through. Each failed run has
-    /// to answer a failure, show no box and leave nothing behind. Each run is the next call after the one before:
-    /// it has to get further, and the last, which nothing fails, has to give the result of a call on its own.
+    /// Runs `call` with its 1st, 2nd, 3rd ... allocation failing, until a run gets through; a `part` makes only every
+    /// n-th of these runs. Each failed run has to answer a failure, show no box and leave nothing behind. Each run is
+    /// the next call after the one before: it has to get further, and the last, which nothing fails, has to give the
+    /// result of a call on its own.
     ///
     /// `prepare` makes what a run needs, without failures; `call` gets it, and it is destroyed after the call.
     /// Without `expected`, the result of a call on its own is taken from one that runs first.
     template <class TPrepare, class TCall>
-    void Sweep(const char* szName, const TPrepare& prepare, const TCall& call, std::optional<HRESULT> expected = {})
+    void Sweep(const char* szName, const TPrepare& prepare, const TCall& call, std::optional<HRESULT> expected = {},
+               TSweepPart part = {})
     {
         SCOPED_TRACE(szName);
         const auto run = [&](long nSucceeding, bool& fFailed) {
@@ -72,7 +82,7 @@ protected:
         const HRESULT hrExpected = expected ? *expected : run(-1, fFailed);
         failures.clear();
         ExpectNothingLeft();
-        for (long nSucceeding = 0; nSucceeding < MAX_ALLOCATIONS; ++nSucceeding) {
+        for (long nSucceeding = part.nPart; nSucceeding < MAX_ALLOCATIONS; nSucceeding += part.nParts) {
             const HRESULT hr = run(nSucceeding, fFailed);
             if (!fFailed) {
                 EXPECT_EQ(hr, hrExpected) << "after all the failures";
@@ -111,11 +121,11 @@ protected:
 
     /// The same for a method of a new object of that class.
     template <class TInterface, class TCall>
-    void Sweep(const char* szName, const CLSID& clsid, const TCall& call)
+    void Sweep(const char* szName, const CLSID& clsid, const TCall& call, TSweepPart part = {})
     {
         Sweep(
             szName, [&] { return Make<TInterface>(clsid); },
-            [&](const CComPtr<TInterface>& spObject) { return call(*spObject.Get()); });
+            [&](const CComPtr<TInterface>& spObject) { return call(*spObject.Get()); }, {}, part);
     }
 
     void ExpectNothingLeft()
