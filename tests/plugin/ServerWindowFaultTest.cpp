@@ -1,14 +1,11 @@
 // Memory that runs out inside a handler of the server window: on the host's thread in the parameter dialog, on the
 // worker's in a download. Whatever the handler has done, the call ends.
 
-#include "foundation/InUse.h"
 #include "platform/host/DeviceParameterDialog.h"
 #include "platform/host/Download.h"
-#include "plugin/Identifiers.h"
 #include "standin/host/DownloadEngine.h"
-#include "standin/rig/Rig.h"
-#include "tests/support/Footprint.h"
 #include "tests/support/HandlerFault.h"
+#include "tests/support/LinkedModule.h"
 
 #include <gmock/gmock.h>
 
@@ -45,14 +42,7 @@ private:
     std::jthread m_Watch;
 };
 
-/// One of the parts into which a sweep is split, so that they run side by side: part p fails the allocations
-/// p, p + n, p + 2n ... of its runs.
-struct TPart {
-    long nPart;
-    long nParts;
-};
-
-class ServerWindowFault : public testing::TestWithParam<TPart>, public TRig {
+class ServerWindowFault : public testing::TestWithParam<TSweepPart>, public TLinkedModule {
 protected:
     ServerWindowFault()
     {
@@ -61,22 +51,7 @@ protected:
         installation.Set("tavoZed3", "MemoOn", "1");
     }
 
-    void SetUp() override
-    {
-        InUse(); // made once for the process, by the first call
-        m_nThreads = CountThreadsOfThisProcess();
-        m_nWindows = CountWindowsOfThisProcess();
-    }
-
-    template <class TInterface>
-    static CComPtr<TInterface> Make(const CLSID& clsid)
-    {
-        CComPtr<IClassFactory> spFactory;
-        CComPtr<TInterface> spObject;
-        EXPECT_EQ(DllGetClassObject(clsid, IID_IClassFactory, &spFactory), S_OK);
-        EXPECT_EQ(spFactory->CreateInstance(nullptr, __uuidof(TInterface), &spObject), S_OK);
-        return spObject;
-    }
+    void SetUp() override { NoteFootprint(); }
 
     /// The parameter dialog, opened over the host's main window.
     HRESULT EditParameters()
@@ -119,7 +94,7 @@ protected:
                 fFailed = fault.HasFailed();
             }
             ASSERT_GT(nRuns, 0) << "the handler has not run";
-            ExpectNothingLeft();
+            ExpectNothingHeld();
             if (!fFailed) {
                 EXPECT_EQ(hr, hrThrough) << "after all the failures";
                 return;
@@ -129,15 +104,6 @@ protected:
                 return;
         }
         ADD_FAILURE() << "more than " << MAX_ALLOCATIONS << " allocations";
-    }
-
-    void ExpectNothingLeft()
-    {
-        EXPECT_EQ(host.References(), 0);
-        EXPECT_EQ(CountThreadsOfThisProcess(), m_nThreads);
-        EXPECT_EQ(CountWindowsOfThisProcess(), m_nWindows);
-        EXPECT_TRUE(InUse().CheckHawk()) << "a grant is held";
-        InUse().FreeHawk();
     }
 
     /// A client that is running already, with this script.
@@ -157,10 +123,6 @@ protected:
 
     /// Whether the host has asked to abort the download.
     std::atomic<bool> m_fAbort = false;
-
-private:
-    std::size_t m_nThreads = 0;
-    std::size_t m_nWindows = 0;
 };
 
 using StartUpTick = ServerWindowFault;
@@ -207,10 +169,10 @@ TEST_P(TickAfterAStoppedDownload, EndsItsCallWhenMemoryRunsOut)
 }
 
 /// Each part takes a few runs, of about 3 s each; those of a download take twice as long.
-std::vector<TPart> Parts(long nParts)
+std::vector<TSweepPart> Parts(int nParts)
 {
-    std::vector<TPart> parts;
-    for (long nPart = 0; nPart < nParts; ++nPart)
+    std::vector<TSweepPart> parts;
+    for (int nPart = 0; nPart < nParts; ++nPart)
         parts.push_back({nPart, nParts});
     return parts;
 }

@@ -5,11 +5,8 @@
 // The module is linked into the test program, whose own operator new fails on demand. Every call that needs the
 // client has its switch off, so that a run makes the whole emulator and no window.
 
-#include "foundation/InUse.h"
-#include "plugin/Identifiers.h"
-#include "standin/rig/Rig.h"
 #include "tests/support/Allocations.h"
-#include "tests/support/Footprint.h"
+#include "tests/support/LinkedModule.h"
 
 #include <gmock/gmock.h>
 
@@ -17,21 +14,13 @@
 
 inline constexpr long MAX_ALLOCATIONS = 20000;
 
-/// One of several tests that share a long sweep, so that they run side by side. Part p of n fails allocation p + 1,
-/// p + 1 + n, p + 1 + 2n ... until a run gets through, and so ends as a whole sweep does, however many allocations the
-/// call makes. A run that fails later gets further and takes longer; every n-th spreads these runs over the parts.
-struct TSweepPart {
-    int nPart = 0;
-    int nParts = 1;
-};
-
 /// The calls that need the client, all of which then succeed without it.
 inline constexpr const char* CLIENT_CALLS[] = {
     "CdiEditParameters",        "CdiCreateDevice", "CdiCopyDevice",   "CdiDeleteDevice", "CdiLinkObjToSubGroup",
     "CdiUnlinkObjFromSubGroup", "CdiExportDevice", "CdiImportDevice", "CdiDoDownload2",  "CdiDoReconstruct",
 };
 
-class OutOfMemory : public testing::Test, public standin::TRig {
+class OutOfMemory : public testing::Test, public TLinkedModule {
 protected:
     OutOfMemory()
     {
@@ -40,25 +29,7 @@ protected:
             installation.Set("Switches", szCall, "0");
     }
 
-    void SetUp() override
-    {
-        InUse(); // made once for the process, by the first call
-        m_nThreads = CountThreadsOfThisProcess();
-        m_nWindows = CountWindowsOfThisProcess();
-    }
-
-    template <class TInterface>
-    static CComPtr<TInterface> Make(const CLSID& clsid)
-    {
-        CComPtr<IClassFactory> spFactory;
-        CComPtr<TInterface> spObject;
-        HRESULT hr = DllGetClassObject(clsid, IID_IClassFactory, &spFactory);
-        if (SUCCEEDED(hr))
-            hr = spFactory->CreateInstance(nullptr, __uuidof(TInterface), &spObject);
-        if (FAILED(hr))
-            throw std::runtime_error(Format("cannot make the object: 0x%08lX", hr));
-        return spObject;
-    }
+    void SetUp() override { NoteFootprint(); }
 
     /// Runs `call` with its 1st, 2nd, 3rd ... allocation failing, until a run gets through; a `part` makes only every
     /// n-th of these runs. Each failed run has to answer a failure, show no box and leave nothing behind. Each run is
@@ -132,13 +103,7 @@ protected:
     {
         EXPECT_THAT(boxes.Messages(), testing::IsEmpty());
         boxes.Clear();
-        EXPECT_EQ(host.References(), 0);
-        if (m_nThreads) {
-            EXPECT_EQ(CountThreadsOfThisProcess(), m_nThreads);
-            EXPECT_EQ(CountWindowsOfThisProcess(), m_nWindows);
-        }
-        EXPECT_TRUE(InUse().CheckHawk()) << "a grant is held";
-        InUse().FreeHawk();
+        ExpectNothingHeld();
     }
 
     /// The results of the failed runs of the last sweep.
@@ -155,6 +120,4 @@ protected:
 
 private:
     bool m_fReleasing = false;
-    std::size_t m_nThreads = 0;
-    std::size_t m_nWindows = 0;
 };
