@@ -91,13 +91,13 @@ void TFormCdiServer::ClientEndsCall(TCdiReturn eResult)
 }
 
 /// The first end of a call stands, also one by hand, which leaves the result at 0.
-void TFormCdiServer::FixResult(TCdiReturn eResult)
+void TFormCdiServer::FixResult(TCdiReturn eResult) noexcept
 {
     if (m_ServerBlock.nModalResult == 0 && ModalResult() == 0)
         m_ServerBlock.nModalResult = eResult;
 }
 
-void TFormCdiServer::EndCall(TCdiReturn eResult)
+void TFormCdiServer::EndCall(TCdiReturn eResult) noexcept
 {
     for (TTimer* pTimer : {&TimerStartUp, &TimerScanner, &TimerShellExecute})
         pTimer->SetEnabled(false);

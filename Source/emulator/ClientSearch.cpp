@@ -29,7 +29,7 @@ public:
         return m_dwIndex == TLS_OUT_OF_INDEXES ? nullptr : static_cast<TSearch*>(TlsGetValue(m_dwIndex));
     }
 
-    /// A slot past the first few costs the system memory on each new thread.
+    /// A slot past the first 64 costs the system memory on each new thread.
     void Set(TSearch* pSearch) const
     {
         if (m_dwIndex == TLS_OUT_OF_INDEXES || !TlsSetValue(m_dwIndex, pSearch))

@@ -79,9 +79,9 @@ void TFormCdiServer::HandleProtocolMessage(const TMessage& message)
     switch (message.Msg) {
     case WM_COPYDATA:
         if (message.LParam && IsWindowOfClient(hWndSender))
-            Serve(message);
+            m_RxWmCopyData->Bearbeitung(message);
         break;
-    case WM_USER_PRIVATE_COPYDATA: Serve(message); break;
+    case WM_USER_PRIVATE_COPYDATA: ServeReposted(message); break;
     case WM_USER_CL_START: TimerShellExecute.SetEnabled(false); break;
     case WM_USER_CL_RETURN: ClientEndsCall(message.LParam ? CDI_OK : CDI_CANCEL); break;
     case WM_USER_CL_STOP:
@@ -92,8 +92,9 @@ void TFormCdiServer::HandleProtocolMessage(const TMessage& message)
     }
 }
 
-/// A request that fails is shown, and the call goes on: the client is still there to end it, or to be found lost.
-void TFormCdiServer::Serve(const TMessage& request)
+/// A bus request that the live device connection serves after its acknowledge is only shown when it fails, and the
+/// call goes on: the client's send has returned long since, and the client has gone on to its next request.
+void TFormCdiServer::ServeReposted(const TMessage& request)
 {
     ShowExceptionsOf([&] { m_RxWmCopyData->Bearbeitung(request); });
 }

@@ -42,7 +42,7 @@ private:
     void FormCreate();
     void Dispatch(TMessage& message) override;
     void HandleProtocolMessage(const TMessage& message);
-    void Serve(const TMessage& request);
+    void ServeReposted(const TMessage& request);
     bool IsWindowOfClient(HWND hWnd) const;
     void FormCloseQuery() override;
     void FormClose() override;
@@ -53,8 +53,8 @@ private:
     void CallDelivered();
     void DismissCourier();
     void ClientEndsCall(TCdiReturn eResult);
-    void FixResult(TCdiReturn eResult);
-    void EndCall(TCdiReturn eResult);
+    void FixResult(TCdiReturn eResult) noexcept;
+    void EndCall(TCdiReturn eResult) noexcept;
     void GiveUp(const AnsiString& reason, bool fShowBox, TSite site = {});
     void HandlerFailed() noexcept override;
 

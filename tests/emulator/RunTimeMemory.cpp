@@ -24,9 +24,11 @@ bool IsStarved()
 
 void WithoutRunTimeMemory(const std::function<void()>& call)
 {
-    idStarved = GetCurrentThreadId();
+    struct TStarving {
+        TStarving() { idStarved = GetCurrentThreadId(); }
+        ~TStarving() { idStarved = 0; }
+    } starving;
     call();
-    idStarved = 0;
 }
 
 extern "C" {

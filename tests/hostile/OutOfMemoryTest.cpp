@@ -1,5 +1,5 @@
 // A whole download when memory runs out, apart from the other entry points: each download that gets through waits
-// 2 s for the client to stop, so that the sweep of the download runs in parts, side by side.
+// 2 s for the client to stop, so that the sweep of the download runs in slices, side by side.
 
 #include "tests/support/OutOfMemory.h"
 #include "platform/host/Download.h"
@@ -30,14 +30,14 @@ private:
     SHORT m_nPercent = 0;
 };
 
-/// So many that each part waits for the client in only a few runs.
-constexpr int DOWNLOAD_PARTS = 10;
+/// So many that each slice waits for the client in only a few runs.
+constexpr int DOWNLOAD_SLICES = 10;
 
-class DownloadOutOfMemoryPart : public DownloadOutOfMemory, public testing::WithParamInterface<int> {};
+class DownloadOutOfMemorySlice : public DownloadOutOfMemory, public testing::WithParamInterface<int> {};
 
-INSTANTIATE_TEST_SUITE_P(, DownloadOutOfMemoryPart, testing::Range(0, DOWNLOAD_PARTS));
+INSTANTIATE_TEST_SUITE_P(, DownloadOutOfMemorySlice, testing::Range(0, DOWNLOAD_SLICES));
 
-TEST_P(DownloadOutOfMemoryPart, GivesAFailure)
+TEST_P(DownloadOutOfMemorySlice, GivesAFailure)
 {
     // A download that has ended holds nothing of the host's, so that the driver can start the next one.
     const auto download = [&](IDeviceMultiPassCreateImage& driver) {
@@ -45,7 +45,7 @@ TEST_P(DownloadOutOfMemoryPart, GivesAFailure)
         EXPECT_EQ(host.References(), 0) << "the download is not over";
         return hr;
     };
-    Sweep<IDeviceMultiPassCreateImage>("MultiPassCreateImage", CLSID_tavoHawk, download, {GetParam(), DOWNLOAD_PARTS});
+    Sweep<IDeviceMultiPassCreateImage>("MultiPassCreateImage", CLSID_tavoHawk, download, {GetParam(), DOWNLOAD_SLICES});
 }
 
 TEST_F(DownloadOutOfMemory, TheLastReleaseLeavesNothing)

@@ -1,8 +1,11 @@
 // Memory that runs out inside a handler of the server window: on the host's thread in the parameter dialog, on the
 // worker's in a download. Whatever the handler has done, the call ends.
 
+#include "platform/com/Automation.h"
+#include "platform/host/DataPluginEvents.h"
 #include "platform/host/DeviceParameterDialog.h"
 #include "platform/host/Download.h"
+#include "protocol/Wmuser.h"
 #include "standin/host/DownloadEngine.h"
 #include "tests/support/HandlerFault.h"
 #include "tests/support/LinkedModule.h"
@@ -42,7 +45,7 @@ private:
     std::jthread m_Watch;
 };
 
-class ServerWindowFault : public testing::TestWithParam<TSweepPart>, public TLinkedModule {
+class ServerWindowFault : public testing::TestWithParam<TSweepSlice>, public TLinkedModule {
 protected:
     ServerWindowFault()
     {
@@ -62,6 +65,19 @@ protected:
         return spDialog->ShowModal(mainWindow.Handle());
     }
 
+    /// The export of the device into a folder of the host's; the client answers with the file that it has written.
+    HRESULT ExportDevice()
+    {
+        const AnsiString archive = installation.Root() + "\\Archiv";
+        CreateDirectoryA(archive.c_str(), nullptr);
+        const CComBSTR format(L"VD2"), directory(archive);
+        SAFEARRAY* pNames = nullptr;
+        const HRESULT hr = Make<IDataPluginDeviceImportExportEvent>(CLSID_tavoDataHandler)
+                               ->OnExportDevice(host.device.Unknown(), format.Get(), directory.Get(), &pNames, nullptr);
+        const TSafeArray names(pNames);
+        return hr;
+    }
+
     /// A download that the host aborts once the client has its call.
     HRESULT AbortDownload()
     {
@@ -71,15 +87,15 @@ protected:
     }
 
     /// Runs `call` again and again, each time with one allocation of each run of the handler that `pick` chooses
-    /// failing: the 1st, 2nd, 3rd ... of this part, until a call gets through. Each failed call has to end, with
+    /// failing: the 1st, 2nd, 3rd ... of this slice, until a call gets through. Each failed call has to end, with
     /// a failure, and leave nothing behind; the call that gets through has to give `hrThrough`. `prepare` runs
     /// ahead of each call.
     template <class TPrepare, class TCall>
     void Sweep(const TPrepare& prepare, const THandlerFault::TPick& pick, const TCall& call, HRESULT hrThrough,
                bool fWorker = false)
     {
-        const auto [nPart, nParts] = GetParam();
-        for (long nSucceeding = nPart; nSucceeding < MAX_ALLOCATIONS; nSucceeding += nParts) {
+        const auto [nSlice, nSlices] = GetParam();
+        for (long nSucceeding = nSlice; nSucceeding < MAX_ALLOCATIONS; nSucceeding += nSlices) {
             SCOPED_TRACE(testing::Message() << "allocation " << nSucceeding + 1 << " fails");
             prepare();
             m_fAbort = false;
@@ -128,6 +144,8 @@ protected:
 using StartUpTick = ServerWindowFault;
 using ScannerTick = ServerWindowFault;
 using Delivery = ServerWindowFault;
+using Return = ServerWindowFault;
+using ClientRequest = ServerWindowFault;
 using TickThatLosesTheClient = ServerWindowFault;
 using TickAfterAStoppedDownload = ServerWindowFault;
 
@@ -152,6 +170,23 @@ TEST_P(Delivery, EndsItsCallWhenMemoryRunsOut)
     Sweep([&] { Launch(TClientScript().Pump(500).Return(1)); }, delivery, [&] { return EditParameters(); }, S_OK);
 }
 
+/// The client ends the call after it has returned from the call's message.
+TEST_P(Return, EndsItsCallWhenMemoryRunsOut)
+{
+    const auto returned = [](UINT uMsg, WPARAM, const auto&) { return uMsg == WM_USER_CL_RETURN; };
+    Sweep([&] { Launch(TClientScript().Return(1)); }, returned, [&] { return EditParameters(); }, S_OK);
+}
+
+/// A request that ends the call itself: the client names the file that it has exported, and waits for the end.
+TEST_P(ClientRequest, EndsItsCallWhenMemoryRunsOut)
+{
+    const AnsiString written = installation.WorkDir() + "\\76\\" + std::to_string(host.device.Id()) + ".dat";
+    WriteWholeFile(written, "what only the client knows");
+    const auto request = [](UINT uMsg, WPARAM, const auto&) { return uMsg == WM_COPYDATA; };
+    Sweep([&] { Launch(TClientScript().OnCall(1102).Send(1102, ExportAnswer(written))); }, request,
+          [&] { return ExportDevice(); }, S_OK);
+}
+
 /// The liveness check gives up on a client that has died inside the call.
 TEST_P(TickThatLosesTheClient, EndsItsCallWhenMemoryRunsOut)
 {
@@ -168,19 +203,21 @@ TEST_P(TickAfterAStoppedDownload, EndsItsCallWhenMemoryRunsOut)
           E_ABORT, true);
 }
 
-/// Each part takes a few runs, of about 3 s each; those of a download take twice as long.
-std::vector<TSweepPart> Parts(int nParts)
+/// Each slice takes a few runs, of about 3 s each; those of a download take twice as long.
+std::vector<TSweepSlice> Slices(int nSlices)
 {
-    std::vector<TSweepPart> parts;
-    for (int nPart = 0; nPart < nParts; ++nPart)
-        parts.push_back({nPart, nParts});
-    return parts;
+    std::vector<TSweepSlice> slices;
+    for (int nSlice = 0; nSlice < nSlices; ++nSlice)
+        slices.push_back({nSlice, nSlices});
+    return slices;
 }
 
-INSTANTIATE_TEST_SUITE_P(Part, StartUpTick, testing::ValuesIn(Parts(10)));
-INSTANTIATE_TEST_SUITE_P(Part, ScannerTick, testing::ValuesIn(Parts(8)));
-INSTANTIATE_TEST_SUITE_P(Part, Delivery, testing::ValuesIn(Parts(1)));
-INSTANTIATE_TEST_SUITE_P(Part, TickThatLosesTheClient, testing::ValuesIn(Parts(5)));
-INSTANTIATE_TEST_SUITE_P(Part, TickAfterAStoppedDownload, testing::ValuesIn(Parts(5)));
+INSTANTIATE_TEST_SUITE_P(Slice, StartUpTick, testing::ValuesIn(Slices(10)));
+INSTANTIATE_TEST_SUITE_P(Slice, ScannerTick, testing::ValuesIn(Slices(8)));
+INSTANTIATE_TEST_SUITE_P(Slice, Delivery, testing::ValuesIn(Slices(1)));
+INSTANTIATE_TEST_SUITE_P(Slice, Return, testing::ValuesIn(Slices(3)));
+INSTANTIATE_TEST_SUITE_P(Slice, ClientRequest, testing::ValuesIn(Slices(8)));
+INSTANTIATE_TEST_SUITE_P(Slice, TickThatLosesTheClient, testing::ValuesIn(Slices(5)));
+INSTANTIATE_TEST_SUITE_P(Slice, TickAfterAStoppedDownload, testing::ValuesIn(Slices(5)));
 
 } // namespace

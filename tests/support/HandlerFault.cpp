@@ -9,19 +9,17 @@ namespace {
 
 std::atomic<THandlerFault*> g_pFault = nullptr;
 /// Outlives the fault, for a window that outlives it.
-WNDPROC g_pfnServerProc = nullptr;
+std::atomic<WNDPROC> g_pfnServerProc = nullptr;
 
-/// Sends no message: it is asked from a hook of sent messages.
+/// Sends no message: it is asked from a hook of sent messages. The window's caption of the call is set after its
+/// procedure, which is then the form's.
 bool IsServerWindow(HWND hWnd)
 {
     char szClass[8] = "";
     wchar_t szCaption[32] = L"";
     GetClassNameA(hWnd, szClass, sizeof szClass);
-    // A form sets its pointer just ahead of its procedure.
-    if (std::string_view(szClass) != "#32770" || GetWindowLongPtrA(hWnd, GWLP_USERDATA) == 0)
-        return false;
     InternalGetWindowText(hWnd, szCaption, std::size(szCaption));
-    return std::wstring_view(szCaption).find(L"CdiServer") != std::wstring_view::npos;
+    return std::string_view(szClass) == "#32770" && std::wstring_view(szCaption).starts_with(L"CdiServer:");
 }
 
 BOOL CALLBACK NoteControlId(HWND hWnd, LPARAM lParam)

@@ -11,12 +11,12 @@
 
 #include <stdexcept>
 
-/// One of several tests that share a long sweep, so that they run side by side. Part p of n fails allocation p + 1,
-/// p + 1 + n, p + 1 + 2n ... until a run gets through, and so ends as a whole sweep does, however many allocations the
-/// call makes. A run that fails later gets further and takes longer; every n-th spreads these runs over the parts.
-struct TSweepPart {
-    int nPart = 0;
-    int nParts = 1;
+/// One of several tests that share a long sweep, so that they run side by side. Slice s of n fails allocation s + 1,
+/// s + 1 + n, s + 1 + 2n ... until a run gets through, and so ends as a whole sweep does, however many allocations the
+/// call makes. A run that fails later gets further and takes longer; every n-th spreads these runs over the slices.
+struct TSweepSlice {
+    int nSlice = 0;
+    int nSlices = 1;
 };
 
 /// The rig for the linked-in module, which tells what a test has left of the module behind.

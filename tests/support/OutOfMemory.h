@@ -31,7 +31,7 @@ protected:
 
     void SetUp() override { NoteFootprint(); }
 
-    /// Runs `call` with its 1st, 2nd, 3rd ... allocation failing, until a run gets through; a `part` makes only every
+    /// Runs `call` with its 1st, 2nd, 3rd ... allocation failing, until a run gets through; a `slice` makes only every
     /// n-th of these runs. Each failed run has to answer a failure, show no box and leave nothing behind. Each run is
     /// the next call after the one before: it has to get further, and the last, which nothing fails, has to give the
     /// result of a call on its own.
@@ -40,7 +40,7 @@ protected:
     /// Without `expected`, the result of a call on its own is taken from one that runs first.
     template <class TPrepare, class TCall>
     void Sweep(const char* szName, const TPrepare& prepare, const TCall& call, std::optional<HRESULT> expected = {},
-               TSweepPart part = {})
+               TSweepSlice slice = {})
     {
         SCOPED_TRACE(szName);
         const auto run = [&](long nSucceeding, bool& fFailed) {
@@ -53,7 +53,7 @@ protected:
         const HRESULT hrExpected = expected ? *expected : run(-1, fFailed);
         failures.clear();
         ExpectNothingLeft();
-        for (long nSucceeding = part.nPart; nSucceeding < MAX_ALLOCATIONS; nSucceeding += part.nParts) {
+        for (long nSucceeding = slice.nSlice; nSucceeding < MAX_ALLOCATIONS; nSucceeding += slice.nSlices) {
             const HRESULT hr = run(nSucceeding, fFailed);
             if (!fFailed) {
                 EXPECT_EQ(hr, hrExpected) << "after all the failures";
@@ -92,11 +92,11 @@ protected:
 
     /// The same for a method of a new object of that class.
     template <class TInterface, class TCall>
-    void Sweep(const char* szName, const CLSID& clsid, const TCall& call, TSweepPart part = {})
+    void Sweep(const char* szName, const CLSID& clsid, const TCall& call, TSweepSlice slice = {})
     {
         Sweep(
             szName, [&] { return Make<TInterface>(clsid); },
-            [&](const CComPtr<TInterface>& spObject) { return call(*spObject.Get()); }, {}, part);
+            [&](const CComPtr<TInterface>& spObject) { return call(*spObject.Get()); }, {}, slice);
     }
 
     void ExpectNothingLeft()

@@ -87,7 +87,7 @@ void TForm::Place()
     CenterWindow(m_hWnd, m_Style.Position == poMainFormCenter ? ActiveHostWindow() : nullptr);
 }
 
-void TForm::Hide()
+void TForm::Hide() noexcept
 {
     ShowWindow(m_hWnd, SW_HIDE);
 }
@@ -116,7 +116,7 @@ std::optional<int> TForm::RunModal()
     return exitCode;
 }
 
-void TForm::Close(int nModalResult)
+void TForm::Close(int nModalResult) noexcept
 {
     if (!m_fModal)
         Hide();

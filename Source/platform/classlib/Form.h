@@ -49,7 +49,7 @@ public:
     virtual ~TForm();
 
     void Show();
-    void Hide();
+    void Hide() noexcept;
 
     /// Shows the form with the thread's other windows disabled and dispatches all messages of the thread until the form
     /// is closed. Then runs the two close events, hides the form and yields the result that it was closed with.
@@ -58,7 +58,7 @@ public:
 
     /// A modal form is only marked, and the first result stands: its loop goes on to the close events once the
     /// handlers on the stack have returned. Any other form is hidden. The close box and Esc close with IDCANCEL.
-    void Close(int nModalResult = IDCANCEL);
+    void Close(int nModalResult = IDCANCEL) noexcept;
 
     /// 0 until a modal form has been closed.
     int ModalResult() const { return m_nModalResult; }

@@ -12,7 +12,7 @@ TTimer::~TTimer()
     SetEnabled(false);
 }
 
-void TTimer::SetEnabled(bool fEnabled)
+void TTimer::SetEnabled(bool fEnabled) noexcept
 {
     if (std::exchange(m_fEnabled, fEnabled) != fEnabled)
         Update();
@@ -24,7 +24,7 @@ void TTimer::SetInterval(UINT nMilliseconds)
     Update();
 }
 
-void TTimer::Update()
+void TTimer::Update() noexcept
 {
     if (m_fEnabled)
         SetTimer(Form().Handle(), Id(), m_nInterval, nullptr);

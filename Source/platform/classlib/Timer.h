@@ -11,14 +11,14 @@ public:
     ~TTimer() override;
 
     /// A timer that runs already keeps its beat.
-    void SetEnabled(bool fEnabled);
+    void SetEnabled(bool fEnabled) noexcept;
 
     UINT Interval() const { return m_nInterval; }
     void SetInterval(UINT nMilliseconds);
 
 private:
     bool Notify(TMessage& message) override;
-    void Update();
+    void Update() noexcept;
 
     std::function<void()> m_OnTimer;
     UINT m_nInterval;
