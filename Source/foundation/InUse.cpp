@@ -3,10 +3,9 @@
 #include "foundation/ProfileInfo.h"
 #include "foundation/Tracer.h"
 
-namespace {
+#include <cstdio>
 
-constexpr char STATE_FORMAT[] = " - fHawk=%s fUI=%s fData=%s";
-constexpr char RESULT_FORMAT[] = " - fHawk=%s fUI=%s fData=%s Return=%s";
+namespace {
 
 const char* BoolText(bool fValue)
 {
@@ -73,14 +72,16 @@ bool TInUse::CheckOnDelete() const
 
 AnsiString TInUse::StateText() const
 {
-    const unsigned nFlags = m_nFlags;
-    return Format("fHawk=%s fUI=%s fData=%s", BoolText(nFlags & fHawk), BoolText(nFlags & fUI),
-                  BoolText(nFlags & fData));
+    return State().data();
 }
 
-AnsiString TInUse::ResultText(bool fResult) const
+std::array<char, 48> TInUse::State() const noexcept
 {
-    return Format("%s Return=%s", StateText().c_str(), BoolText(fResult));
+    const unsigned nFlags = m_nFlags;
+    std::array<char, 48> state{};
+    std::snprintf(state.data(), state.size(), "fHawk=%s fUI=%s fData=%s", BoolText(nFlags & fHawk),
+                  BoolText(nFlags & fUI), BoolText(nFlags & fData));
+    return state;
 }
 
 bool TInUse::Check(TFlag flag, unsigned nAlsoGrantedBy, TSite site)
@@ -103,15 +104,12 @@ void TInUse::Trace(const char* szText, TSite site) const noexcept
 
 void TInUse::TraceState(TSite site) const noexcept
 {
-    const unsigned nFlags = m_nFlags;
-    TraceLine(site, STATE_FORMAT, BoolText(nFlags & fHawk), BoolText(nFlags & fUI), BoolText(nFlags & fData));
+    TraceLine(site, " - %s", State().data());
 }
 
 void TInUse::TraceResult(bool fResult, TSite site) const noexcept
 {
-    const unsigned nFlags = m_nFlags;
-    TraceLine(site, RESULT_FORMAT, BoolText(nFlags & fHawk), BoolText(nFlags & fUI), BoolText(nFlags & fData),
-              BoolText(fResult));
+    TraceLine(site, " - %s Return=%s", State().data(), BoolText(fResult));
 }
 
 template <class... TArgs>

@@ -2,6 +2,7 @@
 
 #include "foundation/Site.h"
 
+#include <array>
 #include <atomic>
 
 /// Lets one of the module's COM objects at a time work with the emulator. Safe between threads.
@@ -27,12 +28,12 @@ public:
     bool CheckOnDelete() const;
 
     AnsiString StateText() const;
-    AnsiString ResultText(bool fResult) const;
 
 private:
     enum TFlag : unsigned { fHawk = 1, fUI = 2, fData = 4, fOnDelete = 8 };
 
     bool Check(TFlag flag, unsigned nAlsoGrantedBy = 0, TSite site = {});
+    std::array<char, 48> State() const noexcept;
 
     // The flags are released from destructors, and no grant may be lost to a line: the lines are made without the
     // heap.

@@ -58,7 +58,8 @@ THandlerFault::TPick THandlerFault::Timer(TServerTimer eTimer, const std::functi
     };
 }
 
-/// Sent messages reach the form from its constructor on, so its procedure is taken before any timer can tick.
+/// The form is sent messages when it is shown, after its caption of the call is set: so its procedure is taken before
+/// any timer can tick.
 LRESULT CALLBACK THandlerFault::SeeSentMessage(int nCode, WPARAM wParam, LPARAM lParam)
 {
     const auto& sent = *reinterpret_cast<const CWPSTRUCT*>(lParam);

@@ -30,7 +30,7 @@ public:
     int Runs() const { return m_nRuns; }
     bool HasFailed() const { return m_fFailed; }
 
-    /// The picks of timers.
+    /// Picks the ticks of one timer, those at which `when` holds if it is given.
     static TPick Timer(TServerTimer eTimer, const std::function<bool()>& when = {});
 
 private:
