@@ -3,6 +3,7 @@
 #include "foundation/CodeTexts.h"
 #include "handlers/CdiEteEib.h"
 #include "handlers/CdiLifeDeviceConnection.h"
+#include "platform/classlib/Application.h"
 
 #include <algorithm>
 
@@ -74,12 +75,11 @@ void TRxWmCopyData::Bearbeitung(const TMessage& message)
 
 void TRxWmCopyData::Route(WPARAM wSender, const COPYDATASTRUCT& request)
 {
+    if (IsLiveCode(request.dwData))
+        return ServeLive(request);
     TRACE_STEP("%s", TextCdiFunktion(CodeOf(request)).c_str());
     if (const TServe pfnServe = RouteOf(CodeOf(request))) {
         pfnServe(m_Handlers, request);
-    } else if (IsLiveCode(request.dwData)) {
-        TraceBusRequest(request);
-        m_Handlers.Get<TLifeDeviceConnection>().Execute(request);
     } else if (!LiveRoadOf(request.dwData)) {
         ServeUnknown(CodeOf(request));
     } else if (m_Link.ServerBlock().fDownload) {
@@ -87,6 +87,17 @@ void TRxWmCopyData::Route(WPARAM wSender, const COPYDATASTRUCT& request)
     } else {
         Repost(wSender, request);
     }
+}
+
+/// What fails here is only shown, and the call goes on, whether the client has sent the request itself or it has come
+/// round again: the client has been acknowledged, or has its request back unanswered, and goes on with its next one.
+void TRxWmCopyData::ServeLive(const COPYDATASTRUCT& request) noexcept
+{
+    ShowExceptionsOf([&] {
+        TRACE_STEP("%s", TextCdiFunktion(CodeOf(request)).c_str());
+        TraceBusRequest(request);
+        m_Handlers.Get<TLifeDeviceConnection>().Execute(request);
+    });
 }
 
 void TRxWmCopyData::Repost(WPARAM wSender, const COPYDATASTRUCT& request)

@@ -27,6 +27,7 @@ private:
     TTracer Tracer() const { return m_Link.ServerBlock().Tracer(); }
 
     void Route(WPARAM wSender, const COPYDATASTRUCT& request);
+    void ServeLive(const COPYDATASTRUCT& request) noexcept;
     void ServeRepost(const TMessage& message);
     void Repost(WPARAM wSender, const COPYDATASTRUCT& request);
     void ServeUnknown(TEnumEtsFunktion eCode);

@@ -3,7 +3,6 @@
 #include "emulator/UnitCdiServer.h"
 
 #include "foundation/CodeTexts.h"
-#include "platform/classlib/Application.h"
 
 namespace {
 
@@ -81,7 +80,7 @@ void TFormCdiServer::HandleProtocolMessage(const TMessage& message)
         if (message.LParam && IsWindowOfClient(hWndSender))
             m_RxWmCopyData->Bearbeitung(message);
         break;
-    case WM_USER_PRIVATE_COPYDATA: ServeReposted(message); break;
+    case WM_USER_PRIVATE_COPYDATA: m_RxWmCopyData->Bearbeitung(message); break;
     case WM_USER_CL_START: TimerShellExecute.SetEnabled(false); break;
     case WM_USER_CL_RETURN: ClientEndsCall(message.LParam ? CDI_OK : CDI_CANCEL); break;
     case WM_USER_CL_STOP:
@@ -90,13 +89,6 @@ void TFormCdiServer::HandleProtocolMessage(const TMessage& message)
         ClientEndsCall(CDI_OK);
         break;
     }
-}
-
-/// A bus request that the live device connection serves after its acknowledge is only shown when it fails, and the
-/// call goes on: the client's send has returned long since, and the client has gone on to its next request.
-void TFormCdiServer::ServeReposted(const TMessage& request)
-{
-    ShowExceptionsOf([&] { m_RxWmCopyData->Bearbeitung(request); });
 }
 
 bool TFormCdiServer::IsWindowOfClient(HWND hWnd) const

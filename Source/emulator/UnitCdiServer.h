@@ -42,7 +42,6 @@ private:
     void FormCreate();
     void Dispatch(TMessage& message) override;
     void HandleProtocolMessage(const TMessage& message);
-    void ServeReposted(const TMessage& request);
     bool IsWindowOfClient(HWND hWnd) const;
     void FormCloseQuery() override;
     void FormClose() override;
