@@ -68,7 +68,7 @@ void TFormCdiServer::CallDelivered()
     const std::optional answer = m_pCourier->Answer();
     if (!answer)
         return GiveUp("The call could not be sent to the client.", true);
-    MemoAnswer(*answer);
+    LeaveOutIfUnmade([&] { MemoAnswer(*answer); });
     if (m_ServerBlock.eEtsFunktion == FKT_CdiDeleteDevice)
         FixResult(CDI_OK);
     DismissCourier();

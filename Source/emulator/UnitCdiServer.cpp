@@ -61,9 +61,9 @@ void TFormCdiServer::Dispatch(TMessage& message)
 {
     if (m_bCreated && IsProtocolMessage(message.Msg)) {
         ++m_ServerBlock.nMessages;
-        MemoMessage(Handle(), message);
+        LeaveOutIfUnmade([&] { MemoMessage(Handle(), message); });
         if (!IsRequest(message.Msg))
-            LogMessage(Handle(), message);
+            LeaveOutIfUnmade([&] { LogMessage(Handle(), message); });
         HandleProtocolMessage(message);
     } else if (message.Msg == WM_CALL_DELIVERED && m_pCourier && m_pCourier->IsDone()) {
         CallDelivered();

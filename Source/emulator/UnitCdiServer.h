@@ -87,6 +87,16 @@ private:
     static void ShowHandle(TPanel& panel, HWND hWnd) { ShowHex(panel, HandleToULong(hWnd)); }
 
     // The trace list.
+    /// A line for the trace list or the log that cannot be made, as when memory runs out, is left out: the message
+    /// that it describes still has its effect.
+    template <class TMakeLines>
+    static void LeaveOutIfUnmade(const TMakeLines& makeLines) noexcept
+    {
+        try {
+            makeLines();
+        } catch (...) {
+        }
+    }
     std::array<AnsiString, 2> DescribeMessage(HWND hWnd, const TMessage& message) const;
     void MemoMessage(HWND hWnd, const TMessage& message);
     void MemoAnswer(LRESULT lAnswer);

@@ -1,5 +1,6 @@
 // Memory that runs out inside a handler of the server window: on the host's thread in the parameter dialog, on the
-// worker's in a download. Whatever the handler has done, the call ends.
+// worker's in a download. Whatever the handler has done, the call ends; a handler that makes nothing but lines loses
+// them, and has its effect all the same.
 
 #include "platform/com/Automation.h"
 #include "platform/host/DataPluginEvents.h"
@@ -22,6 +23,15 @@ using namespace standin;
 namespace {
 
 constexpr long MAX_ALLOCATIONS = 2000;
+
+/// What a call gives after an allocation of the handler has failed.
+enum TAfterFailure {
+    afFailure, ///< a failure: the handler has ended the call
+    afThrough, ///< the result of the call that gets through: all that the handler makes is lines, which are left out
+    /// The handler makes the lines that tell of its message first: the result of the call that gets through while
+    /// one of them finds no memory, and a failure from the first allocation of the handler's own work on.
+    afThroughThenFailure,
+};
 
 /// Ends the test program when a call has not ended in time, as nothing else would.
 class TDeadline {
@@ -78,6 +88,12 @@ protected:
         return hr;
     }
 
+    /// The deletion of the device, which the client has done once it has taken the call.
+    HRESULT DeleteDevice()
+    {
+        return Make<IDataPluginDeviceEvent>(CLSID_tavoDataHandler)->OnDeleteDevice(host.device.Unknown());
+    }
+
     /// A download that the host aborts once the client has its call.
     HRESULT AbortDownload()
     {
@@ -87,14 +103,15 @@ protected:
     }
 
     /// Runs `call` again and again, each time with one allocation of each run of the handler that `pick` chooses
-    /// failing: the 1st, 2nd, 3rd ... of this slice, until a call gets through. Each failed call has to end, with
-    /// a failure, and leave nothing behind; the call that gets through has to give `hrThrough`. `prepare` runs
-    /// ahead of each call.
+    /// failing: the 1st, 2nd, 3rd ... of this slice, until a call gets through. Each failed call has to end, as
+    /// `afterFailure` says, and leave nothing behind; the call that gets through has to give `hrThrough`. `prepare`
+    /// runs ahead of each call.
     template <class TPrepare, class TCall>
     void Sweep(const TPrepare& prepare, const THandlerFault::TPick& pick, const TCall& call, HRESULT hrThrough,
-               bool fWorker = false)
+               TAfterFailure afterFailure = afFailure, bool fWorker = false)
     {
         const auto [nSlice, nSlices] = GetParam();
+        bool fWorkFailed = false;
         for (long nSucceeding = nSlice; nSucceeding < MAX_ALLOCATIONS; nSucceeding += nSlices) {
             SCOPED_TRACE(testing::Message() << "allocation " << nSucceeding + 1 << " fails");
             prepare();
@@ -115,7 +132,14 @@ protected:
                 EXPECT_EQ(hr, hrThrough) << "after all the failures";
                 return;
             }
-            EXPECT_TRUE(FAILED(hr)) << std::hex << hr;
+            const bool fLineLost =
+                afterFailure == afThrough || (afterFailure == afThroughThenFailure && !fWorkFailed && hr == hrThrough);
+            if (fLineLost) {
+                EXPECT_EQ(hr, hrThrough) << "with a line left out";
+            } else {
+                EXPECT_TRUE(FAILED(hr)) << std::hex << hr;
+                fWorkFailed = true;
+            }
             if (HasFailure())
                 return;
         }
@@ -145,6 +169,7 @@ using StartUpTick = ServerWindowFault;
 using ScannerTick = ServerWindowFault;
 using Delivery = ServerWindowFault;
 using Return = ServerWindowFault;
+using Stop = ServerWindowFault;
 using ClientRequest = ServerWindowFault;
 using TickThatLosesTheClient = ServerWindowFault;
 using TickAfterAStoppedDownload = ServerWindowFault;
@@ -163,28 +188,47 @@ TEST_P(ScannerTick, EndsItsCallWhenMemoryRunsOut)
           [&] { return EditParameters(); }, S_OK);
 }
 
-/// The client has returned from the call's message, and takes its time to end the call.
-TEST_P(Delivery, EndsItsCallWhenMemoryRunsOut)
+bool IsDelivery(UINT uMsg, WPARAM, const std::function<UINT_PTR(TServerTimer)>&)
 {
-    const auto delivery = [](UINT uMsg, WPARAM, const auto&) { return uMsg == WM_APP; };
-    Sweep([&] { Launch(TClientScript().Pump(500).Return(1)); }, delivery, [&] { return EditParameters(); }, S_OK);
+    return uMsg == WM_APP;
+}
+
+/// The client has returned from the call's message, and takes its time to end the call.
+TEST_P(Delivery, LosesOnlyItsLineWhenMemoryRunsOut)
+{
+    Sweep([&] { Launch(TClientScript().Pump(500).Return(1)); }, IsDelivery, [&] { return EditParameters(); }, S_OK,
+          afThrough);
+}
+
+/// A deletion ends once the client has taken the call, for by then the client has deleted the device.
+TEST_P(Delivery, OfADeletionLosesOnlyItsLineWhenMemoryRunsOut)
+{
+    Sweep([&] { Launch(TClientScript()); }, IsDelivery, [&] { return DeleteDevice(); }, S_OK, afThrough);
 }
 
 /// The client ends the call after it has returned from the call's message.
-TEST_P(Return, EndsItsCallWhenMemoryRunsOut)
+TEST_P(Return, LosesOnlyItsLineWhenMemoryRunsOut)
 {
     const auto returned = [](UINT uMsg, WPARAM, const auto&) { return uMsg == WM_USER_CL_RETURN; };
-    Sweep([&] { Launch(TClientScript().Return(1)); }, returned, [&] { return EditParameters(); }, S_OK);
+    Sweep([&] { Launch(TClientScript().Return(1)); }, returned, [&] { return EditParameters(); }, S_OK, afThrough);
 }
 
-/// A request that ends the call itself: the client names the file that it has exported, and waits for the end.
+/// The client stops the call, which counts as its success.
+TEST_P(Stop, LosesOnlyItsLineWhenMemoryRunsOut)
+{
+    const auto stopped = [](UINT uMsg, WPARAM, const auto&) { return uMsg == WM_USER_CL_STOP; };
+    Sweep([&] { Launch(TClientScript().Stop()); }, stopped, [&] { return EditParameters(); }, S_OK, afThrough);
+}
+
+/// A request that ends the call itself: the client names the file that it has exported, and waits for the end. The
+/// request's own lines in the trace list are left out when they cannot be made, and the request is served.
 TEST_P(ClientRequest, EndsItsCallWhenMemoryRunsOut)
 {
     const AnsiString written = installation.WorkDir() + "\\76\\" + std::to_string(host.device.Id()) + ".dat";
     WriteWholeFile(written, "what only the client knows");
     const auto request = [](UINT uMsg, WPARAM, const auto&) { return uMsg == WM_COPYDATA; };
     Sweep([&] { Launch(TClientScript().OnCall(1102).Send(1102, ExportAnswer(written))); }, request,
-          [&] { return ExportDevice(); }, S_OK);
+          [&] { return ExportDevice(); }, S_OK, afThroughThenFailure);
 }
 
 /// The liveness check gives up on a client that has died inside the call.
@@ -200,7 +244,7 @@ TEST_P(TickAfterAStoppedDownload, EndsItsCallWhenMemoryRunsOut)
 {
     const auto stopped = THandlerFault::Timer(stLaufzeit, [&] { return m_fAbort.load(); });
     Sweep([&] { Launch(TClientScript().InsideCall().AwaitSignal()); }, stopped, [&] { return AbortDownload(); },
-          E_ABORT, true);
+          E_ABORT, afFailure, true);
 }
 
 /// Each slice takes a few runs, of about 3 s each; those of a download take twice as long.
@@ -216,6 +260,7 @@ INSTANTIATE_TEST_SUITE_P(Slice, StartUpTick, testing::ValuesIn(Slices(10)));
 INSTANTIATE_TEST_SUITE_P(Slice, ScannerTick, testing::ValuesIn(Slices(8)));
 INSTANTIATE_TEST_SUITE_P(Slice, Delivery, testing::ValuesIn(Slices(1)));
 INSTANTIATE_TEST_SUITE_P(Slice, Return, testing::ValuesIn(Slices(3)));
+INSTANTIATE_TEST_SUITE_P(Slice, Stop, testing::ValuesIn(Slices(3)));
 INSTANTIATE_TEST_SUITE_P(Slice, ClientRequest, testing::ValuesIn(Slices(8)));
 INSTANTIATE_TEST_SUITE_P(Slice, TickThatLosesTheClient, testing::ValuesIn(Slices(5)));
 INSTANTIATE_TEST_SUITE_P(Slice, TickAfterAStoppedDownload, testing::ValuesIn(Slices(5)));
