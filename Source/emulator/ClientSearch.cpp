@@ -4,6 +4,7 @@
 #include "platform/classlib/Desktop.h"
 #include "protocol/Wmuser.h"
 
+#include <exception>
 #include <new>
 #include <set>
 
@@ -58,8 +59,27 @@ public:
     }
     ~TSearch() { g_SearchSlot.Clear(); }
 
-    const TSearchResult& Result() const { return m_Result; }
+    /// Throws what has ended the search early.
+    const TSearchResult& Result() const
+    {
+        if (m_Failure)
+            std::rethrow_exception(m_Failure);
+        return m_Result;
+    }
 
+    /// False when the search has failed, which ends the enumeration: the failure is raised once it has returned.
+    bool TryToAsk(HWND hWnd) noexcept
+    {
+        try {
+            Ask(hWnd);
+            return true;
+        } catch (...) {
+            m_Failure = std::current_exception();
+            return false;
+        }
+    }
+
+private:
     void Ask(HWND hWnd)
     {
         if (hWnd == m_hWndServer)
@@ -76,7 +96,6 @@ public:
             Send(hWnd, WM_USER_CL_STOP, 0);
     }
 
-private:
     std::optional<LRESULT> Send(HWND hWnd, UINT uMsg, LPARAM lParam)
     {
         const auto wServer = reinterpret_cast<WPARAM>(m_hWndServer);
@@ -90,6 +109,7 @@ private:
     UINT m_uFindMessage;
     std::set<DWORD> m_FrozenThreads;
     TSearchResult m_Result;
+    std::exception_ptr m_Failure;
 };
 
 } // namespace
@@ -102,11 +122,7 @@ TSearchResult SearchClient(HWND hWndServer, UINT uFindMessage)
 }
 
 BOOL CALLBACK MorvEnumWindowsProc(HWND hWnd, LPARAM /*lParam*/)
-try {
+{
     TSearch* const pSearch = g_SearchSlot.Get();
-    if (pSearch)
-        pSearch->Ask(hWnd);
-    return pSearch != nullptr;
-} catch (...) {
-    return FALSE;
+    return pSearch && pSearch->TryToAsk(hWnd);
 }

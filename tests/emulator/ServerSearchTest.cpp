@@ -6,9 +6,11 @@
 #include "protocol/Results.h"
 #include "tests/emulator/RunTimeMemory.h"
 #include "tests/emulator/ServerWindowFixture.h"
+#include "tests/support/Allocations.h"
 
 #include <atomic>
 #include <future>
+#include <new>
 #include <thread>
 
 using namespace standin;
@@ -168,6 +170,24 @@ TEST_F(ServerSearch, AFrozenProgramIsAskedOnceButEachOfItsWindowsIsCounted)
     EXPECT_EQ(slow.Answers(), 1);
     EXPECT_GT(slow.Windows(), 20);
     EXPECT_EQ(found.lPolled, lPolledWithout + slow.Windows());
+}
+
+// Noting the frozen program costs memory. A search that went on without it would report no client, and the call would
+// start a second one.
+TEST_F(ServerSearch, FailsWhenMemoryRunsOutRatherThanFindNothing)
+{
+    Launch();
+    const TSlowProgram slow(m_Block.uFindMessage, 0);
+    bool fThrown = false;
+    EXPECT_TRUE(WithFailingAllocation(0, [&] {
+        try {
+            SearchClient(nullptr, m_Block.uFindMessage);
+        } catch (const std::bad_alloc&) {
+            fThrown = true;
+        }
+    }));
+    EXPECT_TRUE(fThrown);
+    EXPECT_NE(SearchClient(nullptr, m_Block.uFindMessage).hWndClient, nullptr) << "the next search is not hindered";
 }
 
 // A download's server window runs on a new thread each time.
