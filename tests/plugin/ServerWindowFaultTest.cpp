@@ -24,6 +24,9 @@ namespace {
 
 constexpr long MAX_ALLOCATIONS = 2000;
 
+/// So long a call may take, failed or not.
+constexpr std::chrono::seconds DEADLINE(60);
+
 /// What a call gives after an allocation of the handler has failed.
 enum TAfterFailure {
     afFailure, ///< a failure: the handler has ended the call
@@ -121,7 +124,7 @@ protected:
             bool fFailed = false;
             {
                 const THandlerFault fault(nSucceeding, pick, fWorker);
-                const TDeadline deadline(std::chrono::seconds(60));
+                const TDeadline deadline(DEADLINE);
                 hr = call();
                 nRuns = fault.Runs();
                 fFailed = fault.HasFailed();
@@ -181,9 +184,12 @@ TEST_P(StartUpTick, EndsItsCallWhenMemoryRunsOut)
           S_OK);
 }
 
-/// The scanner looks for the client that the module has started, and hands it the call once it has found it.
+/// The scanner looks for the client that the module has started, and hands it the call once it has found it. The start
+/// time-out lies beyond the deadline, so that only the end of a failed tick's call can end it in time.
 TEST_P(ScannerTick, EndsItsCallWhenMemoryRunsOut)
 {
+    const auto beyondDeadline = std::chrono::duration_cast<std::chrono::milliseconds>(DEADLINE * 3 / 2);
+    installation.Set("Timeout", "TimeOutStartClient", std::to_string(beyondDeadline.count()).c_str());
     Sweep([&] { Install(TClientScript().Return(1)); }, THandlerFault::Timer(stScanner),
           [&] { return EditParameters(); }, S_OK);
 }
