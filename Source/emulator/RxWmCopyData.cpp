@@ -77,7 +77,7 @@ void TRxWmCopyData::Route(WPARAM wSender, const COPYDATASTRUCT& request)
 {
     if (IsLiveCode(request.dwData))
         return ServeLive(request);
-    TRACE_STEP("%s", TextCdiFunktion(CodeOf(request)).c_str());
+    TraceName(request);
     if (const TServe pfnServe = RouteOf(CodeOf(request))) {
         pfnServe(m_Handlers, request);
     } else if (!LiveRoadOf(request.dwData)) {
@@ -94,7 +94,7 @@ void TRxWmCopyData::Route(WPARAM wSender, const COPYDATASTRUCT& request)
 void TRxWmCopyData::ServeLive(const COPYDATASTRUCT& request) noexcept
 {
     ShowExceptionsOf([&] {
-        TRACE_STEP("%s", TextCdiFunktion(CodeOf(request)).c_str());
+        TraceName(request);
         TraceBusRequest(request);
         m_Handlers.Get<TLifeDeviceConnection>().Execute(request);
     });
@@ -137,6 +137,11 @@ void TRxWmCopyData::ServeUnknown(TEnumEtsFunktion eCode)
     TRACE_STEP("%s", szText);
     m_Link.MemoAdd(szText);
     m_Link.SendAck(eCode);
+}
+
+void TRxWmCopyData::TraceName(const COPYDATASTRUCT& request) const
+{
+    TRACE_STEP("%s", TextCdiFunktion(CodeOf(request)).c_str());
 }
 
 void TRxWmCopyData::TraceBusRequest(const COPYDATASTRUCT& request) const

@@ -31,6 +31,7 @@ private:
     void ServeRepost(const TMessage& message);
     void Repost(WPARAM wSender, const COPYDATASTRUCT& request);
     void ServeUnknown(TEnumEtsFunktion eCode);
+    void TraceName(const COPYDATASTRUCT& request) const;
     void TraceBusRequest(const COPYDATASTRUCT& request) const;
 
     TClientLink& m_Link;

@@ -19,8 +19,8 @@ public:
     explicit TLifeDeviceConnection(TClientLink& link);
     ~TLifeDeviceConnection() override;
 
-    /// Takes a request that the dispatcher has acknowledged and re-posted. Throws `Exception` when the host cannot
-    /// tell the mask version.
+    /// Takes a request that the dispatcher has acknowledged and re-posted, or that the client has sent with the raised
+    /// code itself. Throws `Exception` when the host cannot tell the mask version.
     void Execute(const COPYDATASTRUCT& request);
 
 private:

@@ -5,6 +5,8 @@
 
 #include <gmock/gmock.h>
 
+#include <tuple>
+
 using namespace standin;
 using namespace testing;
 
@@ -154,16 +156,17 @@ TEST_F(Dispatcher, HandsBusRequestsOfADownloadToOneCarrier)
 
 } // namespace
 
+// The live device connection shows its failure itself, so that the call goes on; any other is thrown.
 TEST_F(Dispatcher, NamesAHandlerThatMemoryRunsOutFor)
 {
-    const std::pair<int, const char*> FAILURES[] = {
-        {1000, "TRxWmCopyData::Bearbeitungout of Memory for 'GetEtsInfo'"},
-        {3300, "TRxWmCopyData::Bearbeitungout of Memory for 'DalGetMainGroupData'"},
-        {4500, "TRxWmCopyData::Bearbeitungout of Memory for 'm_pSetObjectName'"},
-        {6003, "TRxWmCopyData::Bearbeitungout of Memory for 'm_Sql'"},
-        {15201, "TRxWmCopyData::Bearbeitung: LifeDeviceConnection nicht implementiert!"},
+    const std::tuple<int, const char*, bool> FAILURES[] = {
+        {1000, "TRxWmCopyData::Bearbeitungout of Memory for 'GetEtsInfo'", false},
+        {3300, "TRxWmCopyData::Bearbeitungout of Memory for 'DalGetMainGroupData'", false},
+        {4500, "TRxWmCopyData::Bearbeitungout of Memory for 'm_pSetObjectName'", false},
+        {6003, "TRxWmCopyData::Bearbeitungout of Memory for 'm_Sql'", false},
+        {15201, "TRxWmCopyData::Bearbeitung: LifeDeviceConnection nicht implementiert!", true},
     };
-    for (const auto& [nCode, szFailure] : FAILURES) {
+    for (const auto& [nCode, szFailure, fShown] : FAILURES) {
         SCOPED_TRACE(nCode);
         const TTestRequest request(nCode, {});
         const COPYDATASTRUCT& copyData = request;
@@ -175,8 +178,9 @@ TEST_F(Dispatcher, NamesAHandlerThatMemoryRunsOutFor)
                 thrown = failure.what();
             }
         }));
-        EXPECT_EQ(thrown, szFailure);
-        EXPECT_THAT(m_Link.TakeExchange(), IsEmpty()) << "neither acknowledged nor answered";
+        EXPECT_EQ(thrown, fShown ? "" : szFailure);
+        const TExchange shown = fShown ? TExchange{AnsiString("box ") + szFailure} : TExchange{};
+        EXPECT_EQ(m_Link.TakeExchange(), shown) << "neither acknowledged nor answered";
     }
     EXPECT_THAT(Send(1000), Contains(StartsWith("reply 1000:"))) << "the next request is served";
 }

@@ -133,6 +133,7 @@ protected:
             ExpectNothingHeld();
             if (!fFailed) {
                 EXPECT_EQ(hr, hrThrough) << "after all the failures";
+                EXPECT_TRUE(afterFailure != afThroughThenFailure || fWorkFailed) << "the work has never failed";
                 return;
             }
             const bool fLineLost =

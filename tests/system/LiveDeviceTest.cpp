@@ -23,12 +23,6 @@ void PrintTo(const TLiveForm& form, std::ostream* pStream)
 
 class LiveDevice : public TestWithParam<TLiveForm> {};
 
-void DispatchPending()
-{
-    for (MSG message; PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE);)
-        DispatchMessageA(&message);
-}
-
 } // namespace
 
 TEST_P(LiveDevice, MemoryIsWrittenAndReadBackAfterAFailureOfTheHost)
@@ -65,7 +59,13 @@ TEST(LiveDeviceQueue, ARequestThatFailsBehindOneSentDirectlyIsShownAndTheCallGoe
     TRig rig;
     TDevice& device = rig.host.device;
     device.memory.Write(AS_STANDARD_MEMORY, 0x0100, {0x33, 0x44});
-    device.connection.WhileConnecting = DispatchPending;
+    int nRepostsWhileConnecting = 0;
+    device.connection.WhileConnecting = [&] {
+        for (MSG message; PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE);) {
+            nRepostsWhileConnecting += message.message == WM_USER + 11005;
+            DispatchMessageA(&message);
+        }
+    };
     rig.host.calls.Fail("get_Mask", E_FAIL);
 
     // The mask read is put back into the queue while the module is inside the acknowledge of the host information,
@@ -76,6 +76,7 @@ TEST(LiveDeviceQueue, ARequestThatFailsBehindOneSentDirectlyIsShownAndTheCallGoe
     rig.client.Play(script.Send(1000).Return(1));
 
     EXPECT_EQ(rig.EditParameters(device), S_OK);
+    EXPECT_EQ(nRepostsWhileConnecting, 1) << "the mask read has not waited";
     EXPECT_THAT(rig.boxes.Messages(), ElementsAre(HasSubstr(": Funktion get_Mask = E_FAIL")));
     EXPECT_THAT(rig.client.Blocks(5303), ElementsAre(Words({7, 0x0100, 0x0101, 0, 0x4433})));
     EXPECT_THAT(rig.client.Blocks(5102), IsEmpty());
