@@ -97,6 +97,7 @@ private:
         } catch (...) {
         }
     }
+
     std::array<AnsiString, 2> DescribeMessage(HWND hWnd, const TMessage& message) const;
     void MemoMessage(HWND hWnd, const TMessage& message);
     void MemoAnswer(LRESULT lAnswer);

@@ -195,36 +195,32 @@ TEST_P(ScannerTick, EndsItsCallWhenMemoryRunsOut)
           [&] { return EditParameters(); }, S_OK);
 }
 
-bool IsDelivery(UINT uMsg, WPARAM, const std::function<UINT_PTR(TServerTimer)>&)
-{
-    return uMsg == WM_APP;
-}
-
 /// The client has returned from the call's message, and takes its time to end the call.
 TEST_P(Delivery, LosesOnlyItsLineWhenMemoryRunsOut)
 {
-    Sweep([&] { Launch(TClientScript().Pump(500).Return(1)); }, IsDelivery, [&] { return EditParameters(); }, S_OK,
-          afThrough);
+    Sweep([&] { Launch(TClientScript().Pump(500).Return(1)); }, THandlerFault::Message(WM_APP),
+          [&] { return EditParameters(); }, S_OK, afThrough);
 }
 
 /// A deletion ends once the client has taken the call, for by then the client has deleted the device.
 TEST_P(Delivery, OfADeletionLosesOnlyItsLineWhenMemoryRunsOut)
 {
-    Sweep([&] { Launch(TClientScript()); }, IsDelivery, [&] { return DeleteDevice(); }, S_OK, afThrough);
+    Sweep([&] { Launch(TClientScript()); }, THandlerFault::Message(WM_APP), [&] { return DeleteDevice(); }, S_OK,
+          afThrough);
 }
 
 /// The client ends the call after it has returned from the call's message.
 TEST_P(Return, LosesOnlyItsLineWhenMemoryRunsOut)
 {
-    const auto returned = [](UINT uMsg, WPARAM, const auto&) { return uMsg == WM_USER_CL_RETURN; };
-    Sweep([&] { Launch(TClientScript().Return(1)); }, returned, [&] { return EditParameters(); }, S_OK, afThrough);
+    Sweep([&] { Launch(TClientScript().Return(1)); }, THandlerFault::Message(WM_USER_CL_RETURN),
+          [&] { return EditParameters(); }, S_OK, afThrough);
 }
 
 /// The client stops the call, which counts as its success.
 TEST_P(Stop, LosesOnlyItsLineWhenMemoryRunsOut)
 {
-    const auto stopped = [](UINT uMsg, WPARAM, const auto&) { return uMsg == WM_USER_CL_STOP; };
-    Sweep([&] { Launch(TClientScript().Stop()); }, stopped, [&] { return EditParameters(); }, S_OK, afThrough);
+    Sweep([&] { Launch(TClientScript().Stop()); }, THandlerFault::Message(WM_USER_CL_STOP),
+          [&] { return EditParameters(); }, S_OK, afThrough);
 }
 
 /// A request that ends the call itself: the client names the file that it has exported, and waits for the end. The
@@ -233,9 +229,8 @@ TEST_P(ClientRequest, EndsItsCallWhenMemoryRunsOut)
 {
     const AnsiString written = installation.WorkDir() + "\\76\\" + std::to_string(host.device.Id()) + ".dat";
     WriteWholeFile(written, "what only the client knows");
-    const auto request = [](UINT uMsg, WPARAM, const auto&) { return uMsg == WM_COPYDATA; };
-    Sweep([&] { Launch(TClientScript().OnCall(1102).Send(1102, ExportAnswer(written))); }, request,
-          [&] { return ExportDevice(); }, S_OK, afThroughThenFailure);
+    Sweep([&] { Launch(TClientScript().OnCall(1102).Send(1102, ExportAnswer(written))); },
+          THandlerFault::Message(WM_COPYDATA), [&] { return ExportDevice(); }, S_OK, afThroughThenFailure);
 }
 
 /// The liveness check gives up on a client that has died inside the call.

@@ -58,6 +58,11 @@ THandlerFault::TPick THandlerFault::Timer(TServerTimer eTimer, const std::functi
     };
 }
 
+THandlerFault::TPick THandlerFault::Message(UINT uPicked)
+{
+    return [uPicked](UINT uMsg, WPARAM, const std::function<UINT_PTR(TServerTimer)>&) { return uMsg == uPicked; };
+}
+
 /// The form is sent messages when it is shown, after its caption of the call is set: so its procedure is taken before
 /// any timer can tick.
 LRESULT CALLBACK THandlerFault::SeeSentMessage(int nCode, WPARAM wParam, LPARAM lParam)

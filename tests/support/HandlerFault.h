@@ -33,6 +33,9 @@ public:
     /// Picks the ticks of one timer, those at which `when` holds if it is given.
     static TPick Timer(TServerTimer eTimer, const std::function<bool()>& when = {});
 
+    /// Picks every message of that number.
+    static TPick Message(UINT uPicked);
+
 private:
     static LRESULT CALLBACK Subclass(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam);
     static LRESULT CALLBACK SeeSentMessage(int nCode, WPARAM wParam, LPARAM lParam);
