@@ -1,5 +1,7 @@
 #include "standin/rig/Console.h"
 
+#include "standin/rig/Threads.h"
+
 #include <filesystem>
 #include <objbase.h>
 #include <shellapi.h>
@@ -38,12 +40,16 @@ void Print(std::string_view line)
 }
 
 int RunHostProgram(const std::function<bool(TArguments)>& work)
-try {
-    CoInitialize(nullptr);
-    return work(Arguments()) ? EXIT_SUCCESS : EXIT_FAILURE;
-} catch (const std::exception& failure) {
-    Print(failure.what());
-    return EXIT_FAILURE;
+{
+    return RunToTheLastThread([&] {
+        try {
+            CoInitialize(nullptr);
+            return work(Arguments()) ? EXIT_SUCCESS : EXIT_FAILURE;
+        } catch (const std::exception& failure) {
+            Print(failure.what());
+            return EXIT_FAILURE;
+        }
+    });
 }
 
 WideString FullPath(const WideString& path)

@@ -16,12 +16,13 @@ namespace {
 using ServerCall = TServerWindowFixture;
 
 const auto SystemCreateWindow = reinterpret_cast<decltype(&CreateWindowExA)>(g_pImportedCreateWindow);
-const DWORD MAIN_THREAD = GetCurrentThreadId();
+/// The host's, on which the tests run.
+DWORD g_idHostThread = 0;
 
 template <class... TArgs>
-HWND WINAPI CreateWindowOnMainThreadOnly(TArgs... args)
+HWND WINAPI CreateWindowOnTheHostsThreadOnly(TArgs... args)
 {
-    return GetCurrentThreadId() == MAIN_THREAD ? SystemCreateWindow(args...) : nullptr;
+    return GetCurrentThreadId() == g_idHostThread ? SystemCreateWindow(args...) : nullptr;
 }
 
 TEST_F(ServerCall, StartsTheClientServesItAndClosesWithSixtyOneMessages)
@@ -110,7 +111,8 @@ TEST_F(ServerCall, ADeletionSucceedsOnceTheClientHasLeftTheCall)
 
 TEST_F(ServerCall, ADeletionThatCouldNotBeSentIsCancelled)
 {
-    const decltype(&CreateWindowExA) pRefusing = CreateWindowOnMainThreadOnly;
+    g_idHostThread = GetCurrentThreadId();
+    const decltype(&CreateWindowExA) pRefusing = CreateWindowOnTheHostsThreadOnly;
     const TReplacedImport refusal(g_pImportedCreateWindow, reinterpret_cast<void*>(pRefusing));
     m_Block.eEtsFunktion = FKT_CdiDeleteDevice;
 

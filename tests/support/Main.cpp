@@ -1,3 +1,5 @@
+#include "standin/rig/Threads.h"
+
 #include <gmock/gmock.h>
 #include <objbase.h>
 
@@ -19,7 +21,9 @@ void BindChildrenToThisProcess()
 int main(int argc, char** argv)
 {
     BindChildrenToThisProcess();
-    CoInitialize(nullptr);
-    testing::InitGoogleMock(&argc, argv);
-    return RUN_ALL_TESTS();
+    return standin::RunToTheLastThread([&] {
+        CoInitialize(nullptr);
+        testing::InitGoogleMock(&argc, argv);
+        return RUN_ALL_TESTS();
+    });
 }
