@@ -2,6 +2,7 @@
 
 #include "standin/client/program/Actor.h"
 
+#include "standin/client/program/Lifeline.h"
 #include "standin/host/Installation.h"
 
 #include <algorithm>
@@ -25,12 +26,6 @@ HANDLE OpenJournal(const std::string& executable)
 }
 
 } // namespace
-
-void Die()
-{
-    TerminateProcess(GetCurrentProcess(), 0);
-    std::abort();
-}
 
 TActor::TActor(const std::string& executable, const std::string& clientLibrary, HANDLE hSignal)
     : m_ScriptFile(ScriptFileOf(executable)),
@@ -69,6 +64,7 @@ void TActor::Deliver(const MSG& message)
 
 std::optional<LRESULT> TActor::Receive(UINT uMsg, WPARAM wParam, LPARAM lParam, bool fPosted)
 {
+    DieIfCut();
     if (uMsg != WM_COPYDATA && uMsg != m_uFindMessage && (uMsg < WM_USER || uMsg >= WM_APP))
         return std::nullopt;
 

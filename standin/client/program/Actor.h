@@ -73,7 +73,4 @@ private:
     std::chrono::steady_clock::time_point m_MeasuredFrom;
 };
 
-/// Ends the process as if it had been killed.
-[[noreturn]] void Die();
-
 } // namespace standin

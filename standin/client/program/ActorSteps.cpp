@@ -2,6 +2,8 @@
 
 #include "standin/client/program/Actor.h"
 
+#include "standin/client/program/Lifeline.h"
+
 namespace standin {
 
 void TActor::TakeSteps()
@@ -20,6 +22,7 @@ void TActor::TakeSteps()
 
 void TActor::Take(const TStep& step)
 {
+    DieIfCut();
     switch (step.eAction) {
     case acAim: m_Call.hWndAim = static_cast<HWND>(ULongToHandle(step.nValue)); break;
     case acSend:
@@ -33,7 +36,7 @@ void TActor::Take(const TStep& step)
     case acAwaitReply: PumpUntil([&] { return m_ReplyWord.has_value(); }); break;
     case acAwaitSignal: PumpUntil([&] { return WaitForSingleObject(m_hSignal, 0) == WAIT_OBJECT_0; }); break;
     case acPump: PumpUntil([&, nStart = GetTickCount()] { return GetTickCount() - nStart >= step.nValue; }); break;
-    case acFreeze: Sleep(step.nValue); break;
+    case acFreeze: Doze(step.nValue); break;
     case acExit: Die();
     case acBeginMeasuring:
         m_Measurement = TMeasurement();
@@ -47,6 +50,7 @@ void TActor::Take(const TStep& step)
 
 void TActor::Request(std::uint32_t nCode, const TWireBytes& block)
 {
+    DieIfCut();
     m_ReplyWord.reset();
     COPYDATASTRUCT request = {nCode, block.size(), const_cast<std::uint8_t*>(block.data())};
     const HWND hWndTarget = m_Call.hWndAim ? m_Call.hWndAim : m_hWndServer;
@@ -78,8 +82,11 @@ void TActor::EndMeasuring()
 
 void TActor::Pump()
 {
-    for (MSG message; PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE);)
+    for (MSG message; PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE);) {
+        if (message.message == WM_QUIT)
+            Die();
         Deliver(message);
+    }
 }
 
 void TActor::PumpUntil(const std::function<bool()>& done)

@@ -2,8 +2,7 @@
 
 #include "platform/classlib/Files.h"
 #include "standin/client/program/Actor.h"
-
-#include <thread>
+#include "standin/client/program/Lifeline.h"
 
 namespace {
 
@@ -35,15 +34,6 @@ HWND OpenWindow(standin::TActor& actor)
     return hWnd;
 }
 
-/// On a thread of its own, so that it also ends a frozen client.
-void DieWith(HANDLE hLifeline)
-{
-    std::thread([hLifeline] {
-        WaitForSingleObject(hLifeline, INFINITE);
-        standin::Die();
-    }).detach();
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -54,7 +44,7 @@ int main(int argc, char** argv)
     const standin::TClientEvents events(executable);
     standin::TActor actor(executable, argv[1], events.Signal.get());
     if (FileExists(standin::ScriptFileOf(executable)))
-        DieWith(events.Lifeline.get());
-    Sleep(actor.Conduct().nStartDelay);
+        standin::DieWith(events.Lifeline.get());
+    standin::Doze(actor.Conduct().nStartDelay);
     actor.Run(OpenWindow(actor));
 }
