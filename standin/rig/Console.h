@@ -14,7 +14,7 @@ void Print(std::string_view line);
 using TArguments = std::span<const WideString>;
 
 /// The frame of a program that plays the host. `work` gets the arguments behind the program's name and tells whether
-/// it has succeeded; what it throws is printed. Yields the exit code once every thread of the program has ended.
+/// it has succeeded; what it throws is printed. Yields the exit code, as `RunToTheLastThread` does.
 int RunHostProgram(const std::function<bool(TArguments)>& work);
 
 /// With drive and backslashes.

@@ -1,5 +1,6 @@
 #include "standin/rig/Threads.h"
 
+#include "platform/classlib/Exception.h"
 #include "platform/classlib/Files.h"
 #include "standin/client/Events.h"
 #include "standin/host/Installation.h"
@@ -22,23 +23,27 @@ namespace {
 
 using namespace std::chrono_literals;
 
-/// Enough for a thread that is on its way out, such as GoogleTest's watcher of the work's thread.
-constexpr auto PATIENCE = 5s;
+/// Enough for a thread that is on its way out, such as GoogleTest's watcher of the work's thread, and longer than the
+/// system's pool keeps an idle thread, which here would be none of the program's.
+constexpr auto PATIENCE = 10s;
 /// Of the outermost frames of the program's own code, those that tell what a thread was started to do.
 constexpr std::size_t FRAMES_SHOWN = 10;
+
+/// Through the system, which fails where the memory of a thread that has ended meanwhile is gone.
+template <class T>
+bool ReadOwnMemory(const void* pAddress, T* pValue, std::size_t nCount = 1)
+{
+    return ReadProcessMemory(GetCurrentProcess(), pAddress, pValue, nCount * sizeof(T), nullptr);
+}
 
 /// The other threads of this process that have not ended.
 std::vector<TOwnedHandle> OtherThreads()
 {
     std::vector<TOwnedHandle> threads;
-    const TOwnedHandle snapshot(CreateToolhelp32Snapshot(TH32CS_SNAPTHREAD, 0));
-    THREADENTRY32 entry{};
-    entry.dwSize = sizeof entry;
-    for (BOOL fFound = Thread32First(snapshot.get(), &entry); fFound; fFound = Thread32Next(snapshot.get(), &entry)) {
-        if (entry.th32OwnerProcessID != GetCurrentProcessId() || entry.th32ThreadID == GetCurrentThreadId())
-            continue;
-        TOwnedHandle thread(OpenThread(SYNCHRONIZE | THREAD_QUERY_INFORMATION, FALSE, entry.th32ThreadID));
-        if (thread && WaitForSingleObject(thread.get(), 0) == WAIT_TIMEOUT)
+    for (const DWORD idThread : ThreadsOfThisProcess()) {
+        TOwnedHandle thread(OpenThread(SYNCHRONIZE | THREAD_QUERY_INFORMATION, FALSE, idThread));
+        if (idThread != GetCurrentThreadId() && thread && GetProcessIdOfThread(thread.get()) == GetCurrentProcessId() &&
+            WaitForSingleObject(thread.get(), 0) == WAIT_TIMEOUT)
             threads.push_back(std::move(thread));
     }
     return threads;
@@ -57,17 +62,22 @@ std::vector<TOwnedHandle> ThreadsLeftAfter(std::chrono::milliseconds patience)
     return running;
 }
 
-/// Without the decorations of the compiler.
-std::string Readable(std::string name)
+std::string Demangled(const std::string& name)
+{
+    int nStatus = -1;
+    const std::unique_ptr<char, decltype(&std::free)> pDemangled(
+        abi::__cxa_demangle(name.c_str(), nullptr, nullptr, &nStatus), std::free);
+    return nStatus == 0 ? pDemangled.get() : name;
+}
+
+/// Without the underscore and the size of the arguments that a symbol's name carries on this platform.
+std::string Undecorated(std::string name)
 {
     if (name.starts_with('_'))
         name.erase(0, 1);
     if (const auto nAt = name.rfind('@'); nAt != std::string::npos && nAt > 0)
         name.erase(nAt);
-    int nStatus = -1;
-    const std::unique_ptr<char, decltype(&std::free)> pDemangled(
-        abi::__cxa_demangle(name.c_str(), nullptr, nullptr, &nStatus), std::free);
-    return nStatus == 0 ? pDemangled.get() : name;
+    return name;
 }
 
 constexpr char FUNCTION_SECTION[] = ".text$";
@@ -94,7 +104,8 @@ TFunctionNames::TFunctionNames(HMODULE hModule)
     const std::string file = ReadWholeFile(ModuleFileName(hModule));
     const std::size_t uSymbols = header.PointerToSymbolTable;
     const std::size_t uStrings = uSymbols + std::size_t{header.NumberOfSymbols} * IMAGE_SIZEOF_SYMBOL;
-    if (uSymbols == 0 || uStrings > file.size())
+    if (uSymbols == 0 || uSymbols > file.size() ||
+        header.NumberOfSymbols > (file.size() - uSymbols) / IMAGE_SIZEOF_SYMBOL)
         return;
 
     IMAGE_SYMBOL symbol;
@@ -111,9 +122,9 @@ TFunctionNames::TFunctionNames(HMODULE hModule)
         const std::uintptr_t uOffset = sections[symbol.SectionNumber - 1].VirtualAddress + symbol.Value;
         // A function of a library's own may be known only by the section that the compiler gave it.
         if (ISFCN(symbol.Type))
-            m_Names[uOffset] = Readable(name);
+            m_Names[uOffset] = Demangled(Undecorated(name));
         else if (name.starts_with(FUNCTION_SECTION))
-            m_Names.try_emplace(uOffset, Readable(name.substr(std::size(FUNCTION_SECTION) - 1)));
+            m_Names.try_emplace(uOffset, Demangled(name.substr(std::size(FUNCTION_SECTION) - 1)));
     }
 }
 
@@ -187,7 +198,10 @@ bool TOwnCode::HoldsReturnAddress(const void* pWord) const
     };
     if (std::ranges::none_of(m_Sections, holds))
         return false;
-    const auto* pCode = static_cast<const BYTE*>(pWord);
+    BYTE before[LONGEST_CALL + 1] = {};
+    if (!ReadOwnMemory(static_cast<const BYTE*>(pWord) - LONGEST_CALL, before, LONGEST_CALL))
+        return false;
+    const BYTE* pCode = before + LONGEST_CALL;
     const auto isIndirectCall = [&](int nLength) {
         return pCode[-nLength] == 0xFF && (pCode[1 - nLength] & 0x38) == 0x10;
     };
@@ -202,20 +216,27 @@ std::vector<const void*> OutermostOwnFrames(HANDLE hThread)
     struct {
         NTSTATUS ExitStatus;
         const NT_TIB* pTib;
-        ULONG_PTR Rest[4];
+        CLIENT_ID ClientId;
+        KAFFINITY AffinityMask;
+        LONG Priority;
+        LONG BasePriority;
     } basics{};
-    if (NtQueryInformationThread(hThread, ThreadBasicInformation, &basics, sizeof basics, nullptr) != 0)
-        return {};
-    const auto* pBottom = static_cast<const void* const*>(basics.pTib->StackBase);
+    NT_TIB tib{};
     MEMORY_BASIC_INFORMATION used{};
-    if (!VirtualQuery(pBottom - 1, &used, sizeof used) || used.State != MEM_COMMIT)
+    if (NtQueryInformationThread(hThread, ThreadBasicInformation, &basics, sizeof basics, nullptr) != 0 ||
+        !ReadOwnMemory(basics.pTib, &tib) ||
+        !VirtualQuery(static_cast<const BYTE*>(tib.StackBase) - 1, &used, sizeof used) || used.State != MEM_COMMIT)
+        return {};
+    std::vector<const void*> stack(
+        (static_cast<const BYTE*>(tib.StackBase) - static_cast<const BYTE*>(used.BaseAddress)) / sizeof(void*));
+    if (!ReadOwnMemory(used.BaseAddress, stack.data(), stack.size()))
         return {};
 
     static const TOwnCode code;
     std::vector<const void*> frames;
-    for (auto* pSlot = pBottom - 1; pSlot >= used.BaseAddress && frames.size() < FRAMES_SHOWN; --pSlot) {
-        if (code.HoldsReturnAddress(*pSlot) && (frames.empty() || frames.back() != *pSlot))
-            frames.push_back(*pSlot);
+    for (auto pWord = stack.rbegin(); pWord != stack.rend() && frames.size() < FRAMES_SHOWN; ++pWord) {
+        if (code.HoldsReturnAddress(*pWord) && (frames.empty() || frames.back() != *pWord))
+            frames.push_back(*pWord);
     }
     return frames;
 }
@@ -232,14 +253,35 @@ AnsiString Describe(HANDLE hThread)
 
 } // namespace
 
+std::vector<DWORD> ThreadsOfThisProcess()
+{
+    const HANDLE hSnapshot = CreateToolhelp32Snapshot(TH32CS_SNAPTHREAD, 0);
+    if (hSnapshot == INVALID_HANDLE_VALUE)
+        throw Exception(Format("The threads of this program cannot be listed, error %lu", GetLastError()));
+    const TOwnedHandle snapshot(hSnapshot);
+    std::vector<DWORD> threads;
+    THREADENTRY32 entry{};
+    entry.dwSize = sizeof entry;
+    for (BOOL fFound = Thread32First(hSnapshot, &entry); fFound; fFound = Thread32Next(hSnapshot, &entry)) {
+        if (entry.th32OwnerProcessID == GetCurrentProcessId())
+            threads.push_back(entry.th32ThreadID);
+    }
+    return threads;
+}
+
 int RunToTheLastThread(const std::function<int()>& work)
 {
     int nCode = EXIT_FAILURE;
     std::thread([&] { nCode = work(); }).join();
-    const std::vector<TOwnedHandle> left = ThreadsLeftAfter(PATIENCE);
-    for (const TOwnedHandle& thread : left)
-        Print("A thread of this program is still running at its end: " + Describe(thread.get()));
-    return left.empty() ? nCode : EXIT_FAILURE;
+    try {
+        const std::vector<TOwnedHandle> left = ThreadsLeftAfter(PATIENCE);
+        for (const TOwnedHandle& thread : left)
+            Print("A thread of this program is still running at its end: " + Describe(thread.get()));
+        return left.empty() ? nCode : EXIT_FAILURE;
+    } catch (const std::exception& failure) {
+        Print(failure.what());
+        return EXIT_FAILURE;
+    }
 }
 
 } // namespace standin

@@ -16,7 +16,7 @@ namespace {
 using ServerCall = TServerWindowFixture;
 
 const auto SystemCreateWindow = reinterpret_cast<decltype(&CreateWindowExA)>(g_pImportedCreateWindow);
-/// The host's, on which the tests run.
+/// The host's: that of the test that sets it.
 DWORD g_idHostThread = 0;
 
 template <class... TArgs>

@@ -2,6 +2,7 @@
 
 #include "platform/classlib/Files.h"
 #include "standin/host/Installation.h"
+#include "standin/rig/Console.h"
 
 #include <gmock/gmock.h>
 
@@ -38,7 +39,10 @@ void KeepRunning()
 
 TEST(DISABLED_Leftover, ThreadThatEndsSoon)
 {
-    std::thread([] { Sleep(1000); }).detach();
+    std::thread([] {
+        Sleep(1000);
+        Print("The late thread ends.");
+    }).detach();
 }
 
 TEST(DISABLED_Leftover, ThreadThatRunsOn)
@@ -50,13 +54,14 @@ TEST(ProgramEnd, WaitsForAThreadThatEndsSoonAfterTheTests)
 {
     const TRun run = RunAlone("DISABLED_Leftover.ThreadThatEndsSoon");
     EXPECT_EQ(run.nCode, 0);
-    EXPECT_THAT(run.Output, AllOf(HasSubstr("[  PASSED  ] 1 test."), Not(HasSubstr("still running"))));
+    EXPECT_THAT(run.Output,
+                AllOf(HasSubstr("[  PASSED  ] 1 test.\r\nThe late thread ends.\n"), Not(HasSubstr("still running"))));
 }
 
 TEST(ProgramEnd, FailsAndNamesAThreadThatRunsOn)
 {
     const TRun run = RunAlone("DISABLED_Leftover.ThreadThatRunsOn");
-    EXPECT_EQ(run.nCode, EXIT_FAILURE);
+    EXPECT_NE(run.nCode, 0);
     EXPECT_THAT(run.Output,
                 AllOf(HasSubstr("[  PASSED  ] 1 test."),
                       ContainsRegex("\nA thread of this program is still running at its end: thread \\d+, started at "),

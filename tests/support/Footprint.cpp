@@ -1,11 +1,10 @@
 #include "tests/support/Footprint.h"
 
-#include "standin/client/Events.h"
+#include "standin/rig/Threads.h"
 
 #include <gtest/gtest.h>
 #include <span>
 #include <string_view>
-#include <tlhelp32.h>
 #include <vector>
 
 std::size_t HeapBytes()
@@ -24,13 +23,7 @@ std::size_t HeapBytes()
 std::size_t CountThreadsOfThisProcess()
 {
     SCOPED_TRACE(""); // GoogleTest starts a thread at the first trace, and keeps it
-    const standin::TOwnedHandle snapshot(CreateToolhelp32Snapshot(TH32CS_SNAPTHREAD, 0));
-    std::size_t nCount = 0;
-    THREADENTRY32 entry{};
-    entry.dwSize = sizeof entry;
-    for (BOOL fFound = Thread32First(snapshot.get(), &entry); fFound; fFound = Thread32Next(snapshot.get(), &entry))
-        nCount += entry.th32OwnerProcessID == GetCurrentProcessId();
-    return nCount;
+    return standin::ThreadsOfThisProcess().size();
 }
 
 std::size_t CountFreeTlsIndexes()

@@ -41,6 +41,7 @@ TActor::TActor(const std::string& executable, const std::string& clientLibrary, 
 
 void TActor::Run(HWND hWnd)
 {
+    DieIfCut();
     m_hWnd = hWnd;
     char szDirectory[MAX_PATH] = {};
     GetCurrentDirectoryA(MAX_PATH, szDirectory);

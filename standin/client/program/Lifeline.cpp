@@ -2,17 +2,20 @@
 
 #include "standin/client/Events.h"
 
+#include <atomic>
 #include <cstdlib>
 #include <thread>
 
 namespace standin {
 namespace {
 
-/// For the main thread to take the request to quit, unless it waits for an answer that does not come.
-constexpr DWORD TIME_TO_QUIT = 1000;
+/// For the main thread to take the request to quit, unless it waits for an answer that does not come. Long, for a
+/// machine that is busy.
+constexpr DWORD TIME_TO_QUIT = 5000;
 
-/// Set by the watcher of the lifeline once it has been let go of.
-const TOwnedHandle g_Quitting(CreateEventA(nullptr, TRUE, FALSE, nullptr));
+/// Set by the watcher of the lifeline once it has been let go of: the mark is read at every step, the event awaited.
+std::atomic<bool> g_fCut = false;
+const TOwnedHandle g_Cut(CreateEventA(nullptr, TRUE, FALSE, nullptr));
 /// Set by the main thread once it ends the process.
 const TOwnedHandle g_Ending(CreateEventA(nullptr, TRUE, FALSE, nullptr));
 std::thread g_Watcher;
@@ -28,8 +31,9 @@ void Watch(HANDLE hLifeline, DWORD idMainThread)
     const HANDLE awaited[] = {hLifeline, g_Ending.get()};
     if (WaitForMultipleObjects(2, awaited, FALSE, INFINITE) == WAIT_OBJECT_0 + 1)
         return;
-    SetEvent(g_Quitting.get()); // wakes a dozing main thread, which may have no message queue yet
-    PostThreadMessageA(idMainThread, WM_QUIT, 0, 0);
+    g_fCut = true;
+    SetEvent(g_Cut.get());
+    PostThreadMessageA(idMainThread, WM_QUIT, 0, 0); // fails before the first window, when the mark is seen instead
     if (WaitForSingleObject(g_Ending.get(), TIME_TO_QUIT) == WAIT_TIMEOUT)
         EndProcess();
 }
@@ -51,12 +55,13 @@ void DieWith(HANDLE hLifeline)
 
 void DieIfCut()
 {
-    Doze(0);
+    if (g_fCut)
+        Die();
 }
 
 void Doze(DWORD nMilliseconds)
 {
-    if (WaitForSingleObject(g_Quitting.get(), nMilliseconds) == WAIT_OBJECT_0)
+    if (WaitForSingleObject(g_Cut.get(), nMilliseconds) == WAIT_OBJECT_0)
         Die();
 }
 

@@ -2,8 +2,8 @@
 
 #include <windows.h>
 
-// How the client's process ends. Under Wine a process that ends while another thread of its own still waits is
-// sometimes killed in its exit, so the process ends only from its main thread, once the other thread has ended.
+// How the client's process ends: from its main thread, once the other thread has ended, since under Wine a process
+// that ends while another thread of its own still waits is sometimes killed in its exit.
 
 namespace standin {
 
