@@ -24,7 +24,7 @@ namespace {
 using namespace std::chrono_literals;
 
 /// Enough for a thread that is on its way out, such as GoogleTest's watcher of the work's thread, and longer than the
-/// system's pool keeps an idle thread, which here would be none of the program's.
+/// system's pool keeps an idle worker, which is no fault of the program.
 constexpr auto PATIENCE = 10s;
 /// Of the outermost frames of the program's own code, those that tell what a thread was started to do.
 constexpr std::size_t FRAMES_SHOWN = 10;
@@ -41,8 +41,10 @@ std::vector<TOwnedHandle> OtherThreads()
 {
     std::vector<TOwnedHandle> threads;
     for (const DWORD idThread : ThreadsOfThisProcess()) {
+        if (idThread == GetCurrentThreadId())
+            continue;
         TOwnedHandle thread(OpenThread(SYNCHRONIZE | THREAD_QUERY_INFORMATION, FALSE, idThread));
-        if (idThread != GetCurrentThreadId() && thread && GetProcessIdOfThread(thread.get()) == GetCurrentProcessId() &&
+        if (thread && GetProcessIdOfThread(thread.get()) == GetCurrentProcessId() &&
             WaitForSingleObject(thread.get(), 0) == WAIT_TIMEOUT)
             threads.push_back(std::move(thread));
     }
@@ -103,10 +105,10 @@ TFunctionNames::TFunctionNames(HMODULE hModule)
     const std::span sections(IMAGE_FIRST_SECTION(pHeaders), header.NumberOfSections);
     const std::string file = ReadWholeFile(ModuleFileName(hModule));
     const std::size_t uSymbols = header.PointerToSymbolTable;
-    const std::size_t uStrings = uSymbols + std::size_t{header.NumberOfSymbols} * IMAGE_SIZEOF_SYMBOL;
     if (uSymbols == 0 || uSymbols > file.size() ||
         header.NumberOfSymbols > (file.size() - uSymbols) / IMAGE_SIZEOF_SYMBOL)
         return;
+    const std::size_t uStrings = uSymbols + std::size_t{header.NumberOfSymbols} * IMAGE_SIZEOF_SYMBOL;
 
     IMAGE_SYMBOL symbol;
     for (std::size_t i = 0; i < header.NumberOfSymbols; i += 1 + symbol.NumberOfAuxSymbols) {
@@ -198,7 +200,7 @@ bool TOwnCode::HoldsReturnAddress(const void* pWord) const
     };
     if (std::ranges::none_of(m_Sections, holds))
         return false;
-    BYTE before[LONGEST_CALL + 1] = {};
+    BYTE before[LONGEST_CALL] = {};
     if (!ReadOwnMemory(static_cast<const BYTE*>(pWord) - LONGEST_CALL, before, LONGEST_CALL))
         return false;
     const BYTE* pCode = before + LONGEST_CALL;
@@ -266,6 +268,8 @@ std::vector<DWORD> ThreadsOfThisProcess()
         if (entry.th32OwnerProcessID == GetCurrentProcessId())
             threads.push_back(entry.th32ThreadID);
     }
+    if (std::ranges::find(threads, GetCurrentThreadId()) == threads.end())
+        throw Exception("The threads of this program cannot be listed");
     return threads;
 }
 

@@ -16,7 +16,7 @@ namespace {
 using ServerCall = TServerWindowFixture;
 
 const auto SystemCreateWindow = reinterpret_cast<decltype(&CreateWindowExA)>(g_pImportedCreateWindow);
-/// The host's: that of the test that sets it.
+/// The thread that the host runs on, set by the test that needs it.
 DWORD g_idHostThread = 0;
 
 template <class... TArgs>

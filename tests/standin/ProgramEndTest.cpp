@@ -40,7 +40,7 @@ void KeepRunning()
 TEST(DISABLED_Leftover, ThreadThatEndsSoon)
 {
     std::thread([] {
-        Sleep(1000);
+        Sleep(2000);
         Print("The late thread ends.");
     }).detach();
 }
