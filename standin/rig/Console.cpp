@@ -42,13 +42,8 @@ void Print(std::string_view line)
 int RunHostProgram(const std::function<bool(TArguments)>& work)
 {
     return RunToTheLastThread([&] {
-        try {
-            CoInitialize(nullptr);
-            return work(Arguments()) ? EXIT_SUCCESS : EXIT_FAILURE;
-        } catch (const std::exception& failure) {
-            Print(failure.what());
-            return EXIT_FAILURE;
-        }
+        CoInitialize(nullptr);
+        return work(Arguments()) ? EXIT_SUCCESS : EXIT_FAILURE;
     });
 }
 

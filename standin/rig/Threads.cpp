@@ -84,6 +84,29 @@ std::string Undecorated(std::string name)
 
 constexpr char FUNCTION_SECTION[] = ".text$";
 
+/// Of a module as it is loaded.
+const IMAGE_NT_HEADERS& HeadersOf(const BYTE* pImage)
+{
+    return *reinterpret_cast<const IMAGE_NT_HEADERS*>(pImage +
+                                                      reinterpret_cast<const IMAGE_DOS_HEADER*>(pImage)->e_lfanew);
+}
+
+std::span<const IMAGE_SECTION_HEADER> SectionsOf(const BYTE* pImage)
+{
+    const IMAGE_NT_HEADERS& headers = HeadersOf(pImage);
+    return {IMAGE_FIRST_SECTION(&headers), headers.FileHeader.NumberOfSections};
+}
+
+/// From the record itself, or from the string table that follows the symbols.
+std::string NameOf(const IMAGE_SYMBOL& symbol, const std::string& file, std::size_t uStrings)
+{
+    const auto* szShort = reinterpret_cast<const char*>(symbol.N.ShortName);
+    if (symbol.N.Name.Short != 0)
+        return std::string(szShort, strnlen(szShort, sizeof symbol.N.ShortName));
+    const std::size_t uName = uStrings + symbol.N.Name.Long;
+    return uName < file.size() ? std::string(file.c_str() + uName) : std::string();
+}
+
 /// The functions of a module by their offsets, from the symbol table that the linker leaves in an unstripped file.
 class TFunctionNames {
 public:
@@ -99,10 +122,8 @@ private:
 TFunctionNames::TFunctionNames(HMODULE hModule)
 {
     const auto* pImage = reinterpret_cast<const BYTE*>(hModule);
-    const auto* pHeaders =
-        reinterpret_cast<const IMAGE_NT_HEADERS*>(pImage + reinterpret_cast<const IMAGE_DOS_HEADER*>(pImage)->e_lfanew);
-    const IMAGE_FILE_HEADER& header = pHeaders->FileHeader;
-    const std::span sections(IMAGE_FIRST_SECTION(pHeaders), header.NumberOfSections);
+    const IMAGE_FILE_HEADER& header = HeadersOf(pImage).FileHeader;
+    const std::span sections = SectionsOf(pImage);
     const std::string file = ReadWholeFile(ModuleFileName(hModule));
     const std::size_t uSymbols = header.PointerToSymbolTable;
     if (uSymbols == 0 || uSymbols > file.size() ||
@@ -115,12 +136,7 @@ TFunctionNames::TFunctionNames(HMODULE hModule)
         std::memcpy(&symbol, file.data() + uSymbols + i * IMAGE_SIZEOF_SYMBOL, IMAGE_SIZEOF_SYMBOL);
         if (symbol.SectionNumber <= 0 || std::size_t(symbol.SectionNumber) > sections.size())
             continue;
-        const std::size_t uName = uStrings + symbol.N.Name.Long;
-        const std::string name = symbol.N.Name.Short != 0
-                                     ? std::string(reinterpret_cast<const char*>(symbol.N.ShortName),
-                                                   strnlen(reinterpret_cast<const char*>(symbol.N.ShortName), 8))
-                                 : uName < file.size() ? std::string(file.c_str() + uName)
-                                                       : std::string();
+        const std::string name = NameOf(symbol, file, uStrings);
         const std::uintptr_t uOffset = sections[symbol.SectionNumber - 1].VirtualAddress + symbol.Value;
         // A function of a library's own may be known only by the section that the compiler gave it.
         if (ISFCN(symbol.Type))
@@ -179,13 +195,9 @@ TOwnCode::TOwnCode()
     for (BOOL fFound = Module32First(snapshot.get(), &entry); fFound; fFound = Module32Next(snapshot.get(), &entry)) {
         if (_strnicmp(entry.szExePath, szWindows, nWindows) == 0)
             continue;
-        const BYTE* pImage = entry.modBaseAddr;
-        const auto* pHeaders = reinterpret_cast<const IMAGE_NT_HEADERS*>(
-            pImage + reinterpret_cast<const IMAGE_DOS_HEADER*>(pImage)->e_lfanew);
-        for (const IMAGE_SECTION_HEADER& section :
-             std::span(IMAGE_FIRST_SECTION(pHeaders), pHeaders->FileHeader.NumberOfSections)) {
+        for (const IMAGE_SECTION_HEADER& section : SectionsOf(entry.modBaseAddr)) {
             if (section.Characteristics & IMAGE_SCN_MEM_EXECUTE)
-                m_Sections.emplace_back(pImage + section.VirtualAddress, section.Misc.VirtualSize);
+                m_Sections.emplace_back(entry.modBaseAddr + section.VirtualAddress, section.Misc.VirtualSize);
         }
     }
 }
@@ -253,6 +265,26 @@ AnsiString Describe(HANDLE hThread)
     return text;
 }
 
+/// Names each thread that still runs when the patience is over.
+int AwaitTheOtherThreads()
+{
+    const std::vector<TOwnedHandle> left = ThreadsLeftAfter(PATIENCE);
+    for (const TOwnedHandle& thread : left)
+        Print("A thread of this program is still running at its end: " + Describe(thread.get()));
+    return left.empty() ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
+/// What it throws is printed, and fails the program.
+int ExitCodeOf(const std::function<int()>& step)
+{
+    try {
+        return step();
+    } catch (const std::exception& failure) {
+        Print(failure.what());
+        return EXIT_FAILURE;
+    }
+}
+
 } // namespace
 
 std::vector<DWORD> ThreadsOfThisProcess()
@@ -276,16 +308,9 @@ std::vector<DWORD> ThreadsOfThisProcess()
 int RunToTheLastThread(const std::function<int()>& work)
 {
     int nCode = EXIT_FAILURE;
-    std::thread([&] { nCode = work(); }).join();
-    try {
-        const std::vector<TOwnedHandle> left = ThreadsLeftAfter(PATIENCE);
-        for (const TOwnedHandle& thread : left)
-            Print("A thread of this program is still running at its end: " + Describe(thread.get()));
-        return left.empty() ? nCode : EXIT_FAILURE;
-    } catch (const std::exception& failure) {
-        Print(failure.what());
-        return EXIT_FAILURE;
-    }
+    std::thread([&] { nCode = ExitCodeOf(work); }).join();
+    const int nEnd = ExitCodeOf(AwaitTheOtherThreads);
+    return nEnd == EXIT_SUCCESS ? nCode : nEnd;
 }
 
 } // namespace standin
